@@ -1,0 +1,104 @@
+// Touches and keys: single-touch listeners (a listener that claims a touch gets its moves, end
+// and cancel) and keyboard listeners, asked front-most node first, each with an on/off switch,
+// and a dispatcher that can be switched off as a whole.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+
+class Node;
+
+struct Touch {
+  int id = 0;
+  Vec2 location;       // design points (GL space)
+  Vec2 previous;       // the location of the previous event of this touch
+  Vec2 start;          // where it began
+  Vec2 locationInView; // window pixels, origin top-left, y down
+  Vec2 getLocation() const { return location; }
+  Vec2 getPreviousLocation() const { return previous; }
+  Vec2 getStartLocation() const { return start; }
+  Vec2 getLocationInView() const { return locationInView; }
+  Vec2 getDelta() const { return location - previous; }
+};
+
+class Event {};
+
+enum class KeyCode : int { None = 0, Back = 6, Escape = 6, Menu = 15, Enter = 35, Space = 59 };
+
+class EventListener {
+ public:
+  virtual ~EventListener() = default;
+  void setEnabled(bool e) { enabled_ = e; }
+  bool isEnabled() const { return enabled_; }
+  Node* getAssociatedNode() const { return node_.get(); }
+
+ private:
+  friend class EventDispatcher;
+  bool enabled_ = true;
+  bool registered_ = false;
+  Handle<Node> node_;
+};
+
+class EventListenerTouchOneByOne : public EventListener {
+ public:
+  static std::shared_ptr<EventListenerTouchOneByOne> create();
+  std::function<bool(Touch*, Event*)> onTouchBegan;
+  std::function<void(Touch*, Event*)> onTouchMoved;
+  std::function<void(Touch*, Event*)> onTouchEnded;
+  std::function<void(Touch*, Event*)> onTouchCancelled;
+  // A swallowing listener that claims a touch hides it from the listeners behind it.
+  void setSwallowTouches(bool s) { swallow_ = s; }
+  bool isSwallowTouches() const { return swallow_; }
+
+ private:
+  friend class EventDispatcher;
+  bool swallow_ = false;
+  std::vector<int> claimed_;
+};
+
+class EventListenerKeyboard : public EventListener {
+ public:
+  static std::shared_ptr<EventListenerKeyboard> create();
+  std::function<void(KeyCode, Event*)> onKeyPressed;
+  std::function<void(KeyCode, Event*)> onKeyReleased;
+};
+
+class EventDispatcher {
+ public:
+  // The listener lives while its node does; it is asked in the node's drawing order.
+  void addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& l,
+                                              Node* node);
+  void removeEventListener(EventListener* l);
+  void removeEventListenersForNode(Node* node);
+  void removeAllEventListeners();
+  void setEnabled(bool e) { enabled_ = e; }
+  bool isEnabled() const { return enabled_; }
+
+  // Called by the platform layer with design-space points.
+  void touchBegan(int id, Vec2 location, Vec2 inView);
+  void touchMoved(int id, Vec2 location, Vec2 inView);
+  void touchEnded(int id, Vec2 location, Vec2 inView);
+  void touchCancelled(int id, Vec2 location, Vec2 inView);
+  void keyPressed(KeyCode k);
+  void keyReleased(KeyCode k);
+
+  size_t listenerCount() const { return listeners_.size(); }
+
+ private:
+  enum class Phase { Began, Moved, Ended, Cancelled };
+  void dispatchTouch(Phase ph, int id, Vec2 location, Vec2 inView);
+  std::vector<std::shared_ptr<EventListener>> orderedListeners();
+  void prune();
+
+  bool enabled_ = true;
+  std::vector<std::shared_ptr<EventListener>> listeners_;
+  std::vector<Touch> touches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// File look-up: an ordered list of search paths with the default resource root always last.
+// A name found nowhere is logged once, and the caller falls back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+ public:
+  static FileUtils* getInstance();
+  static void reset();
+
+  void setDefaultResourceRoot(const std::string& dir) { defaultRoot_ = dir; }
+  const std::string& getDefaultResourceRoot() const { return defaultRoot_; }
+  // Replaces the list; the default root stays behind it.
+  void setSearchPaths(const std::vector<std::string>& paths) { paths_ = paths; }
+  void addSearchPath(const std::string& path) { paths_.push_back(path); }
+  // The list as it is searched, default root last.
+  std::vector<std::string> getSearchPaths() const;
+
+  // The first existing file, or "" after the once-per-name "not found" line.
+  std::string fullPathForFilename(const std::string& name);
+  bool isFileExist(const std::string& name) const;
+  std::optional<std::string> readText(const std::string& name);
+  std::optional<std::vector<uint8_t>> readBytes(const std::string& name);
+
+  void setWritablePath(const std::string& dir) { writable_ = dir; }
+  std::string getWritablePath() const { return writable_; }
+
+ private:
+  std::string lookup(const std::string& name) const;
+  std::vector<std::string> paths_;
+  std::string defaultRoot_;
+  std::string writable_;
+  std::vector<std::string> reported_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// The persistent key-value store (bool, int, float, string) in one JSON file. Flush is atomic;
+// an unreadable file is moved aside, logged, and the store starts empty.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class UserDefault {
+ public:
+  static UserDefault* getInstance();
+  // Opens (or re-opens) the store at this file; the default is set by the runner.
+  static void setStorePath(const std::string& file);
+  static const std::string& getStorePath();
+  static void reset();
+
+  // An absent key (or one of another type) reads false, 0, 0.0 or "" unless told otherwise.
+  bool getBoolForKey(const std::string& key, bool def = false) const;
+  int getIntegerForKey(const std::string& key, int def = 0) const;
+  float getFloatForKey(const std::string& key, float def = 0) const;
+  double getDoubleForKey(const std::string& key, double def = 0) const;
+  std::string getStringForKey(const std::string& key, const std::string& def = "") const;
+  void setBoolForKey(const std::string& key, bool v);
+  void setIntegerForKey(const std::string& key, int v);
+  void setFloatForKey(const std::string& key, float v);
+  void setDoubleForKey(const std::string& key, double v);
+  void setStringForKey(const std::string& key, const std::string& v);
+  void deleteValueForKey(const std::string& key);
+  bool hasKey(const std::string& key) const;
+
+  // Writes the store to disk: a temporary file, fsync, rename, fsync of the folder.
+  // Returns false (after one log line) when it could not.
+  bool flush();
+
+  struct Impl;
+  ~UserDefault();
+
+ private:
+  UserDefault();
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

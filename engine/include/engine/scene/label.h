@@ -1,0 +1,37 @@
+// System-font labels: text drawn with a font fontconfig finds by name ("Arial" finds a
+// metric-compatible free font); the content size is the rendered text's box.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/sprite.h"
+
+namespace engine {
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+class Label : public Sprite {
+ public:
+  static std::shared_ptr<Label> createWithSystemFont(const std::string& text,
+                                                     const std::string& font, float size,
+                                                     Size dimensions = {},
+                                                     TextHAlignment h = TextHAlignment::Left,
+                                                     TextVAlignment v = TextVAlignment::Top);
+  void setString(const std::string& text);
+  const std::string& getString() const { return text_; }
+  void setTextColor(Color3B c) { setColor(c); }
+  const std::string& getSystemFontName() const { return font_; }
+  float getSystemFontSize() const { return fontSize_; }
+
+ private:
+  void render();
+  std::string text_, font_;
+  float fontSize_ = 12;
+  Size dimensions_;
+  TextHAlignment h_ = TextHAlignment::Left;
+  TextVAlignment v_ = TextVAlignment::Top;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+// The director: scene changes at the end of a frame's logic, and the frame order: actions,
+// per-frame callbacks, timers (all of nodes in the running scene), then drawing.
+#include "engine/core/director.h"
+
+#include "engine/core/transition.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<Director>& instance() {
+  static std::unique_ptr<Director> d;
+  return d;
+}
+
+void collect(const std::shared_ptr<Node>& n, std::vector<std::shared_ptr<Node>>& out) {
+  out.push_back(n);
+  for (const auto& c : n->getChildren()) collect(c, out);
+}
+
+void destroyScene(const std::shared_ptr<Scene>& s) {
+  if (!s) return;
+  if (s->isRunning()) s->onExit();
+  s->cleanup();
+}
+}  // namespace
+
+Director* Director::getInstance() {
+  if (!instance()) instance().reset(new Director());
+  return instance().get();
+}
+
+void Director::reset() {
+  if (auto& d = instance()) {
+    auto running = std::move(d->running_);
+    destroyScene(running);
+    d->next_.reset();
+  }
+  instance().reset(new Director());
+}
+
+void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
+  designSize_ = {w, h};
+  hasDesign_ = true;
+}
+
+Vec2 Director::convertToGL(Vec2 view) const {
+  Size d = getWinSize();
+  float fw = frameSize_.width > 0 ? frameSize_.width : d.width;
+  float fh = frameSize_.height > 0 ? frameSize_.height : d.height;
+  return {view.x * d.width / fw, d.height - view.y * d.height / fh};
+}
+
+Vec2 Director::convertToUI(Vec2 gl) const {
+  Size d = getWinSize();
+  return {gl.x * frameSize_.width / d.width, (d.height - gl.y) * frameSize_.height / d.height};
+}
+
+std::string Director::sceneName(const Scene& s) {
+  if (!s.getName().empty()) return s.getName();
+  for (const auto& c : s.getChildren())
+    if (!c->getName().empty()) return c->getName();
+  return "Scene";
+}
+
+void Director::replaceScene(const std::shared_ptr<Scene>& s) {
+  if (s) next_ = s;
+}
+
+void Director::setNextScene() {
+  auto next = std::move(next_);
+  next_.reset();
+  // A transition still running is cut short: its incoming scene is what gets replaced.
+  if (auto* t = dynamic_cast<TransitionScene*>(running_.get()); t && next != running_) {
+    if (!next->isTransition()) t->finish();
+  }
+  auto* incoming = dynamic_cast<TransitionScene*>(next.get());
+  auto old = running_;
+  running_ = next;
+  if (incoming) {
+    // The transition takes the old scene over and keeps it running until it ends.
+    incoming->out_ = old;
+  } else {
+    destroyScene(old);
+  }
+  old.reset();
+  running_->onEnter();
+  std::string name = sceneName(incoming && incoming->getInScene() ? *incoming->getInScene()
+                                                                  : *running_);
+  if (onSceneStarted) onSceneStarted(name);
+}
+
+void Director::finishTransition(const std::shared_ptr<Scene>& incoming) {
+  auto transition = running_;  // keeps the transition alive while it hands over
+  if (!incoming) return;
+  running_ = incoming;
+  dispatcher_.setEnabled(true);
+  (void)transition;
+}
+
+void Director::stepLogic(float dt) {
+  dt_ = dt;
+  time_ += dt;
+  ++frames_;
+  if (running_ && !paused_) {
+    std::vector<std::shared_ptr<Node>> nodes;
+    nodes.reserve(256);
+    collect(running_, nodes);
+    for (auto& n : nodes) n->stepActions(dt);
+    for (auto& n : nodes) n->stepPerFrame(dt);
+    for (auto& n : nodes) n->stepTimers(dt);
+  }
+  if (next_) setNextScene();
+}
+
+void Director::drawScene() {
+  Renderer* r = Renderer::current();
+  if (!r || !running_) return;
+  drawTree(*r, *running_, AffineTransform::identity());
+}
+
+}  // namespace engine

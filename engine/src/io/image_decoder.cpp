@@ -1,0 +1,94 @@
+// PNG through libpng's simplified API, which reports every fault as a message, never a jump.
+#include "engine/io/image_decoder.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace engine {
+namespace {
+void premultiply(Image& img) {
+  for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+    unsigned a = img.rgba[i + 3];
+    if (a == 255) continue;
+    for (int c = 0; c < 3; ++c) img.rgba[i + c] = static_cast<uint8_t>((img.rgba[i + c] * a + 127) / 255);
+  }
+}
+}  // namespace
+
+std::shared_ptr<Image> decodePngMemory(const void* data, size_t size, std::string* reason) {
+  auto fail = [reason](const std::string& why) -> std::shared_ptr<Image> {
+    if (reason) *reason = why;
+    return nullptr;
+  };
+  if (size < 8 || png_sig_cmp(static_cast<png_const_bytep>(data), 0, 8) != 0)
+    return fail("not a PNG file");
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, data, size)) return fail(png.message);
+  if (png.width == 0 || png.height == 0 || png.width > kMaxImageSide || png.height > kMaxImageSide) {
+    std::string why = "bad size " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+                      " (1 to " + std::to_string(kMaxImageSide) + " pixels a side)";
+    png_image_free(&png);
+    return fail(why);
+  }
+  png.format = PNG_FORMAT_RGBA;
+  auto img = std::make_shared<Image>();
+  img->width = static_cast<int>(png.width);
+  img->height = static_cast<int>(png.height);
+  img->rgba.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, img->rgba.data(), 0, nullptr)) {
+    std::string why = png.message;
+    png_image_free(&png);
+    return fail(why);
+  }
+  premultiply(*img);
+  return img;
+}
+
+std::shared_ptr<Image> decodePngFile(const std::string& path, std::string* reason) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (reason) *reason = "cannot be opened";
+    return nullptr;
+  }
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  return decodePngMemory(bytes.data(), bytes.size(), reason);
+}
+
+bool writePngFile(const std::string& path, int width, int height, const uint8_t* rgba,
+                  std::string* reason) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&png, path.c_str(), 0, rgba, 0, nullptr)) {
+    if (reason) *reason = png.message;
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<Image> placeholderImage() {
+  auto img = std::make_shared<Image>();
+  img->width = img->height = 64;
+  img->rgba.resize(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      bool odd = ((x / 8) + (y / 8)) % 2;
+      uint8_t* p = img->pixel(x, y);
+      p[0] = 255;
+      p[1] = odd ? 255 : 0;
+      p[2] = 255;
+      p[3] = 255;
+    }
+  return img;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+// The command line: CLI11 with the runner's options and whatever the application adds.
+#include "runner/options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace runner {
+
+std::string defaultStoreFile(const std::string& appFolder) {
+  std::string base;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
+    base = x;
+  } else if (const char* h = std::getenv("HOME"); h && *h) {
+    base = std::string(h) + "/.local/share";
+  } else {
+    base = ".";
+  }
+  return base + "/" + appFolder + "/UserDefault.json";
+}
+
+int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string& appName,
+                     const std::function<void(CLI::App&)>& extra) {
+  CLI::App app{appName};
+  app.set_version_flag("--version", "0.1");
+  std::string frame = "768x1024";
+  std::vector<std::string> shots;
+  double until = -1;
+  int64_t seed = -1;
+  app.add_flag("--headless", opts.headless, "No window: a virtual clock steps 1/60 s a frame");
+  app.add_option("--frame", frame, "Frame size in pixels, WxH (default 768x1024)");
+  app.add_option("--script", opts.scriptFile, "Play input events from FILE")->check(CLI::ExistingFile);
+  app.add_option("--record", opts.recordFile, "Write this run's input events to FILE");
+  app.add_option("--until", until, "Stop after S seconds of game time and exit 0")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--screenshot", shots, "S:FILE: write the frame shown at game time S as PNG");
+  app.add_option("--seed", seed, "Seed the random source")->check(CLI::Range(int64_t{0}, int64_t{4294967295}));
+  app.add_flag("--log-time", opts.logTime, "Prefix every log line with the game time");
+  app.add_flag("--trace-audio", opts.traceAudio, "Log every sound started, paused, stopped or changed");
+  app.add_option("--store", opts.storeFile, "The key-value store file");
+  if (extra) extra(app);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);
+    std::cerr << e.what() << "\n\n" << app.help();
+    return 2;
+  }
+  int w = 0, h = 0;
+  char tail = 0;
+  if (std::sscanf(frame.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 16384 ||
+      h > 16384) {
+    std::cerr << "--frame: \"" << frame << "\" is not a size like 768x1024\n" << app.help();
+    return 2;
+  }
+  opts.frameWidth = w;
+  opts.frameHeight = h;
+  for (const auto& s : shots) {
+    auto colon = s.find(':');
+    char* end = nullptr;
+    double t = colon == std::string::npos ? -1 : std::strtod(s.substr(0, colon).c_str(), &end);
+    if (colon == std::string::npos || colon == 0 || !end || *end || t < 0 || colon + 1 >= s.size()) {
+      std::cerr << "--screenshot: \"" << s << "\" is not S:FILE\n" << app.help();
+      return 2;
+    }
+    opts.screenshots.emplace_back(t, s.substr(colon + 1));
+  }
+  if (until >= 0) opts.until = until;
+  if (seed >= 0) opts.seed = static_cast<uint32_t>(seed);
+  if (!opts.scriptFile.empty()) {
+    std::string err;
+    auto sc = loadScript(opts.scriptFile, &err);
+    if (!sc) {
+      std::cerr << "script: " << err << "\n";
+      return 2;
+    }
+    opts.script = std::move(*sc);
+  }
+  return -1;
+}
+
+}  // namespace runner

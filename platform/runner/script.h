@@ -1,0 +1,31 @@
+// Input scripts: one timed event per line (touches in design points, keys, background and
+// foreground, alert answers), read strictly so a bad line stops the run before it starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+struct ScriptEvent {
+  enum class Type { Down, Move, Up, Cancel, KeyBack, Background, Foreground, Alert };
+  double time = 0;
+  Type type = Type::Down;
+  float x = 0, y = 0;
+  std::string answer;  // alert: yes, no or other
+  int line = 0;
+};
+
+struct Script {
+  std::vector<ScriptEvent> events;
+};
+
+// nullopt with "FILE:LINE: what is wrong" in *error.
+std::optional<Script> parseScript(const std::string& text, const std::string& fileName,
+                                  std::string* error);
+std::optional<Script> loadScript(const std::string& file, std::string* error);
+// One event as a script line.
+std::string formatEvent(const ScriptEvent& e);
+
+}  // namespace runner
