@@ -63,7 +63,11 @@ void Animate::update(float t) {
   int idx = k % n;
   if (idx == shown_) return;
   shown_ = idx;
-  s->setTexture(anim_->frames()[idx]);
+  // By name where there is one, so the sprite reports the frame's file.
+  if (idx < static_cast<int>(anim_->frameFiles().size()))
+    s->setTexture(anim_->frameFiles()[idx]);
+  else
+    s->setTexture(anim_->frames()[idx]);
 }
 
 }  // namespace engine

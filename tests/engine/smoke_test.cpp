@@ -1,2 +1,0 @@
-#include "test_support.h"
-TEST(Smoke, Builds) { SUCCEED(); }

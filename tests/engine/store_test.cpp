@@ -1,0 +1,118 @@
+// The key-value store: types, absent keys, atomic flush under SIGKILL, broken files kept aside.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/io/store.h"
+#include "test_support.h"
+
+using namespace engine;
+using testing_support::readFile;
+using testing_support::writeFile;
+
+namespace {
+
+class StoreTest : public testing_support::EngineTest {
+ protected:
+  std::string path() const { return tempDir + "/store.json"; }
+  UserDefault* reopen() {
+    UserDefault::setStorePath(path());
+    return UserDefault::getInstance();
+  }
+  std::vector<std::string> asideFiles() const {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(tempDir))
+      if (e.path().filename().string().find("store.json.broken-") == 0) out.push_back(e.path());
+    return out;
+  }
+};
+
+TEST_F(StoreTest, EveryTypeRoundTripsThroughTheFile) {
+  auto* s = reopen();
+  s->setBoolForKey("isObbLoaded", true);
+  s->setIntegerForKey("SpineResetData", 1000);
+  s->setFloatForKey("AdScaleRatio", 1.5f);
+  s->setStringForKey("1000", "abc \"quoted\"");
+  ASSERT_TRUE(s->flush());
+  s = reopen();
+  EXPECT_TRUE(s->getBoolForKey("isObbLoaded"));
+  EXPECT_EQ(s->getIntegerForKey("SpineResetData"), 1000);
+  EXPECT_FLOAT_EQ(s->getFloatForKey("AdScaleRatio"), 1.5f);
+  EXPECT_EQ(s->getStringForKey("1000"), "abc \"quoted\"");
+}
+
+TEST_F(StoreTest, AbsentKeysReadFalseZeroAndEmpty) {
+  auto* s = reopen();
+  EXPECT_FALSE(s->getBoolForKey("nothing"));
+  EXPECT_EQ(s->getIntegerForKey("nothing"), 0);
+  EXPECT_EQ(s->getFloatForKey("nothing"), 0.0f);
+  EXPECT_EQ(s->getStringForKey("nothing"), "");
+  EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+TEST_F(StoreTest, BrokenFilesAreMovedAsideAndTheStoreStartsEmpty) {
+  const char* cases[] = {"{ not json", "[1, 2, 3]", "{\"a\": [1]}", "{\"a\": {\"b\": 1}}", ""};
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    std::filesystem::remove_all(tempDir);
+    std::filesystem::create_directories(tempDir);
+    writeFile(path(), text);
+    lines.clear();
+    auto* s = reopen();
+    EXPECT_FALSE(s->hasKey("a"));
+    EXPECT_EQ(countLogged("moved aside"), 1);
+    auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), text);  // kept as it was
+    s->setIntegerForKey("after", 7);
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(reopen()->getIntegerForKey("after"), 7);
+  }
+}
+
+TEST_F(StoreTest, AValueOfAnotherTypeReadsAsAbsent) {
+  writeFile(path(), R"({"flag": "yes", "n": true})");
+  auto* s = reopen();
+  EXPECT_FALSE(s->getBoolForKey("flag"));
+  EXPECT_EQ(s->getIntegerForKey("n"), 0);
+  EXPECT_EQ(s->getStringForKey("flag"), "yes");
+}
+
+TEST_F(StoreTest, KilledWhileFlushingInALoopLeavesAReadableStore) {
+  for (int round = 0; round < 5; ++round) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      UserDefault::setStorePath(path());
+      auto* s = UserDefault::getInstance();
+      for (int i = 0;; ++i) {
+        s->setIntegerForKey("counter", i);
+        s->setStringForKey("padding", std::string(static_cast<size_t>(4000 + i % 97), 'x'));
+        s->flush();
+      }
+    }
+    usleep(20000 + round * 7000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    lines.clear();
+    auto* s = reopen();
+    EXPECT_EQ(countLogged("moved aside"), 0);
+    EXPECT_TRUE(s->hasKey("counter"));
+    EXPECT_TRUE(asideFiles().empty());
+  }
+}
+
+TEST_F(StoreTest, FlushToAFolderThatDoesNotExistFailsWithOneLine) {
+  UserDefault::setStorePath(tempDir + "/missing/dir/store.json");
+  auto* s = UserDefault::getInstance();
+  s->setBoolForKey("k", true);
+  EXPECT_FALSE(s->flush());
+  EXPECT_EQ(countLogged("store: cannot write"), 1);
+  EXPECT_TRUE(s->getBoolForKey("k"));  // still held in memory
+}
+
+}  // namespace
