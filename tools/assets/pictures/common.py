@@ -8,13 +8,14 @@ from style import *
 area('common')
 
 
-@picture('Level.png', 180, 180, 'round lilac button with four little level tiles: back to the level screen',
-         'the level button and, invisible and scaled 0.1 to 0.7, the active area of every tool: 180 px gives '
-         'boxes of 18 to 126 px; the tightest uses (0.15 on a red spot, 0.1 on a marker) still forgive '
-         'about 10 px around the tool tip, and painting at 0.3 (54 px) sweeps the check points easily')
+@picture('Level.png', 160, 160, 'round lilac button with four little level tiles: back to the level screen',
+         'the level button and, invisible and scaled 0.1 to 0.7, the active area of every tool: 160 px gives '
+         'boxes of 16 to 112 px; the tightest use (0.15 on a red spot) still forgives 12 px around the tool tip, '
+         'painting at 0.3 (48 px) sweeps check points 25 apart easily, and the button box stays clear of the '
+         'top-left bug of the insect popup')
 def level(c, p):
     cx, cy = p.vw / 2, p.vh / 2
-    button(c, cx, cy, 58, LAV, LAV_D)
+    button(c, cx, cy, 56, LAV, LAV_D)
     for i, (dx, dy) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
         col = (CORAL, LEMON, MINT, SKY)[i]
         c.rect(cx + dx * 15 - 12, cy + dy * 15 - 12, 24, 24, r=6, fill=col, sw=3)

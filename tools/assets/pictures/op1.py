@@ -177,12 +177,12 @@ def line_pic(kind):
         else:  # blood
             import random
             rnd = random.Random(7)
-            for i in range(16):
-                yy = y0 + 10 + i * (y1 - y0 - 20) / 15
-                xx = x + rnd.uniform(-22, 22)
-                r = rnd.uniform(7, 15)
-                c.path(blob_path(xx, yy, r * 1.3, r, bumps=5, amp=0.15, seed=i), fill=BLOOD, stroke=RED_D, sw=2.5,
-                       op=0.92)
+            for i in range(14):
+                yy = y0 + 12 + i * (y1 - y0 - 24) / 13
+                xx = x + rnd.uniform(-18, 18)
+                r = rnd.uniform(9, 15)
+                c.ellipse(xx, yy, r * 1.25, r, fill=BLOOD, stroke=RED_D, sw=2.5, rot=rnd.uniform(-30, 30))
+            c.line(x, y0 + 6, x, y1 - 6, stroke=BLOOD, sw=16)
             for xx, yy in ((x - 30, y0 + 70), (x + 28, y0 + 140), (x - 26, y1 - 50)):
                 c.path(drop_path(xx, yy, 7), fill=BLOOD, stroke=RED_D, sw=2.5)
             for i in range(6):
@@ -320,14 +320,18 @@ BONE2_RX, BONE2_RY = 98, 114     # layer units, the removable middle piece (the 
 def bone1(c, p):
     cx, cy = p.vw / 2, p.vh / 2
     rx, ry = BONE2_RX - 4, (BONE2_RY - 4) * SQUASH
-    m = c.mask('<rect width="%s" height="%s" fill="#fff"/><ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#000"/>'
-               % (f(p.vw), f(p.vh), f(cx), f(cy), f(rx), f(ry)))
+    ox, oy = p.vw / 2 - 8, p.vh / 2 - 8
+    hole = c.mask('<rect width="%s" height="%s" fill="#fff"/><ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#000"/>'
+                  % (f(p.vw), f(p.vh), f(cx), f(cy), f(rx), f(ry)))
+    outer = c.clip('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"/>' % (f(cx), f(cy), f(ox), f(oy)))
     g = c.begin()
-    c.ellipse(cx, cy, p.vw / 2 - 6, p.vh / 2 - 6, fill=BONE, sw=5)
+    c.ellipse(cx, cy, ox, oy, fill=BONE, stroke=None)
     for i in range(7):
         y = 22 + i * (p.vh - 44) / 6
-        c.line(8, y, p.vw - 8, y, stroke=BONE_D, sw=10)
-    c.end(g, mask=m)
+        c.line(0, y, p.vw, y, stroke=BONE_D, sw=10)
+    c.end(g, clip=outer)
+    c.ellipse(cx, cy, ox, oy, fill=None, sw=5)
+    c.end(g, mask=hole)
     c.ellipse(cx, cy, rx, ry, fill=None, stroke=OUT, sw=4)
 
 
@@ -427,41 +431,45 @@ def blood_drop(c, p):
     shine(c, 13, 24, 3, 5, op=0.8, rot=0)
 
 
-@picture('Tool4Hand.png', 360, 640, 'the patient\'s hand held up, pointing one finger down for the blood test',
+@picture('Tool4Hand.png', 460, 640, 'the patient\'s hand held up, pointing one finger down for the blood test',
          'the fingertip lies 285 below the picture centre, where the drop of blood appears')
 def tool4_hand(c, p):
-    tip = p.local(185, 35)
-    tx, ty = tip
-    c.path(smooth_open([(tx + 150, ty - 300), (tx + 96, ty - 190), (tx + 46, ty - 120)]), fill=None, stroke=OUT, sw=70)
-    c.path(smooth_open([(tx + 150, ty - 300), (tx + 96, ty - 190), (tx + 46, ty - 120)]), fill=None, stroke=SKIN, sw=62)
-    c.path('M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z' % (
-        f(tx - 12), f(ty - 4), f(tx - 16), f(ty - 40), f(tx - 18), f(ty - 70), f(tx - 30), f(ty - 96),
-        f(tx - 56), f(ty - 120), f(tx - 20), f(ty - 170), f(tx + 40), f(ty - 160),
-        f(tx + 96), f(ty - 150), f(tx + 96), f(ty - 96), f(tx + 60), f(ty - 74),
-        f(tx + 30), f(ty - 70), f(tx + 14), f(ty - 40), f(tx - 12), f(ty - 4)), fill=SKIN, sw=5)
+    tx, ty = p.local(235, 35)          # the fingertip, where the drop of blood appears
+    arm = [(p.vw - 30, ty - 160), (tx + 140, ty - 100), (tx + 58, ty - 70)]
+    c.circle(p.vw - 30, ty - 160, 36, fill=SKIN, stroke=None)
+    c.path(smooth_open(arm), fill=None, stroke=OUT, sw=66)
+    c.path(smooth_open(arm), fill=None, stroke=SKIN, sw=58)
+    # fist with the index finger pointing down
+    c.ellipse(tx + 34, ty - 66, 40, 34, fill=SKIN, sw=5)
     for i in range(3):
-        c.path('M%s,%s q22,-4 30,14' % (f(tx + 22 + i * 4), f(ty - 98 - i * 20)), fill=None, sw=3.5)
-    c.ellipse(tx + 2, ty - 12, 7, 5, fill='#ffe9dc', stroke=SKIN_D, sw=2)
+        c.path('M%s,%s q-12,16 0,26' % (f(tx + 44 + i * 4 - 8), f(ty - 92 + i * 18)), fill=None, sw=3.5)
+    c.path('M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s' % (f(tx + 16), f(ty - 70), f(tx - 6), f(ty - 8), f(tx), f(ty + 4),
+                                                 f(tx + 12), f(ty - 4), f(tx + 34), f(ty - 58)), fill=SKIN, sw=5)
+    c.ellipse(tx + 4, ty - 8, 5, 4, fill='#ffe9dc', stroke=SKIN_D, sw=2)
+    c.path('M%s,%s q10,-14 24,-10' % (f(tx + 50), f(ty - 44)), fill=None, stroke=SKIN_D, sw=4)
 
 
 @picture('Ph1_Hand.png', 400, 560, 'the assistant\'s hand in a blue glove and green sleeve, fingers ready to hold',
          'it comes in from the right; its fingers close at 113 left and 214 above its centre, where the bone is held')
 def helper_hand(c, p):
-    gx, gy = p.local(87, 494)
-    c.path(smooth_open([(gx + 120, gy + 150), (gx + 220, gy + 270), (gx + 330, gy + 420)]), fill=None, stroke=OUT, sw=126)
-    c.path(smooth_open([(gx + 120, gy + 150), (gx + 220, gy + 270), (gx + 330, gy + 420)]), fill=None, stroke=MINT, sw=118)
-    c.path(smooth_open([(gx + 112, gy + 140), (gx + 150, gy + 100)]), fill=None, stroke='#9fd0ff', sw=100)
-    c.ellipse(gx + 60, gy + 52, 74, 62, fill='#b9ddff', sw=5, rot=-35)
-    for i in range(4):
-        a = math.radians(-150 + i * 22)
-        x1, y1 = gx + 40 + 60 * math.cos(a), gy + 20 + 60 * math.sin(a)
-        c.path('M%s,%s l%s,%s' % (f(gx + 40 + 20 * math.cos(a)), f(gy + 20 + 20 * math.sin(a)),
-                                  f(40 * math.cos(a)), f(40 * math.sin(a))), fill=None, stroke=OUT, sw=30)
-        c.path('M%s,%s l%s,%s' % (f(gx + 40 + 20 * math.cos(a)), f(gy + 20 + 20 * math.sin(a)),
-                                  f(40 * math.cos(a)), f(40 * math.sin(a))), fill=None, stroke='#b9ddff', sw=22)
-        c.circle(x1, y1, 2, fill='#e2f1ff', stroke=None)
-    c.path('M%s,%s q-40,20 -30,60' % (f(gx + 90), f(gy + 60)), fill=None, stroke='#8fc0ef', sw=4)
-    c.rect(gx + 80, gy + 100, 90, 40, r=14, fill='#9fd0ff', sw=4, rot=40)
+    gx, gy = p.local(87, 494)          # where the fingers close on the bone
+    sleeve = [(gx + 150, gy + 120), (gx + 230, gy + 250), (gx + 330, gy + 420)]
+    c.path(smooth_open(sleeve), fill=None, stroke=OUT, sw=124)
+    c.path(smooth_open(sleeve), fill=None, stroke=MINT, sw=116)
+    c.path(smooth_open([(gx + 132, gy + 96), (gx + 166, gy + 140)]), fill=None, stroke=OUT, sw=92)
+    c.path(smooth_open([(gx + 132, gy + 96), (gx + 166, gy + 140)]), fill=None, stroke='#d6ecff', sw=84)
+    glove, dark = '#b9ddff', '#8fc0ef'
+    # palm, then four fingers curling towards the grip point, then the thumb
+    c.ellipse(gx + 78, gy + 60, 66, 56, fill=glove, sw=5, rot=-40)
+    for i, (dx, dy) in enumerate(((-6, -44), (-30, -22), (-44, 4), (-46, 32))):
+        x0, y0 = gx + 60 + dx * 0.3, gy + 40 + dy * 0.3
+        x1, y1 = gx + dx * 0.55 + 6, gy + dy * 0.55 + 8
+        c.line(x0, y0, x1, y1, stroke=OUT, sw=34)
+        c.line(x0, y0, x1, y1, stroke=glove, sw=26)
+        c.circle(x1, y1, 3, fill=WHITE, stroke=None, op=0.7)
+    c.line(gx + 110, gy + 40, gx + 70, gy - 6, stroke=OUT, sw=34)
+    c.line(gx + 110, gy + 40, gx + 70, gy - 6, stroke=glove, sw=26)
+    c.path('M%s,%s q-30,10 -40,44' % (f(gx + 120), f(gy + 86)), fill=None, stroke=dark, sw=4)
 
 
 # ================================================================ the zoom popup of the heart

@@ -102,8 +102,8 @@ def dust(c, p):
 
 
 # ---------------------------------------------------------------- insect popup
-@picture('InsectPopup.png', 744, 1150, 'a round-cornered magnifier window showing the tummy skin up close',
-         'the eleven insects inside it lie at x 75 to 684 and y 317 to 1061')
+@picture('InsectPopup.png', 768, 1344, 'a round-cornered magnifier window showing the tummy skin up close',
+         'covers the window in the 0.8 layer; 1344 tall puts its bugs (y 317 to 1061 inside it) below the level button')
 def insect_popup(c, p):
     w, h = p.vw, p.vh
     c.path(rrect_path(8, 8, w - 16, h - 16, 60), fill=c.rad('#ffe7d6', '#f7c6a8', cx=0.5, cy=0.45, r=0.8), stroke=OUT,
@@ -293,17 +293,17 @@ def xray_cam(flash):
         c.rect(214, top, 20, base - top, r=8, fill=STEEL_D, sw=SW)
         c.rect(170, base - 18, 90, 18, r=9, fill=STEEL, sw=SW)
         cx, cy = P(200, 360)
-        c.path(rrect_path(cx - 110, cy - 70, 170, 130, 26), fill=c.lin(SKY, SKY_D, 0, 0, 1, 0), sw=SW)
-        c.circle(cx - 110, cy, 44, fill=steel(c), sw=SW)
-        c.circle(cx - 112, cy, 28, fill=c.rad('#bfefff', '#3b7fc4'), sw=3.5)
-        shine(c, cx - 122, cy - 10, 9, 5)
+        c.path(rrect_path(cx - 140, cy - 70, 176, 130, 26), fill=c.lin(SKY, SKY_D, 0, 0, 1, 0), sw=SW)
+        c.circle(cx - 146, cy, 44, fill=steel(c), sw=SW)
+        c.circle(cx - 148, cy, 28, fill=c.rad('#bfefff', '#3b7fc4'), sw=3.5)
+        shine(c, cx - 158, cy - 10, 9, 5)
         dx, dy = P(217, 391)
         c.circle(dx, dy, 30, fill=WHITE, sw=3.5)
         c.path('M%s,%s A22,22 0 0 1 %s,%s' % (f(dx - 22), f(dy), f(dx + 22), f(dy)), fill=None, stroke=CORAL, sw=5)
-        c.rect(cx + 8, cy - 88, 40, 20, r=6, fill=CORAL, sw=3)
+        c.rect(cx - 40, cy - 88, 40, 20, r=6, fill=CORAL, sw=3)
         if flash:
-            c.circle(cx - 150, cy, 40, fill=c.radial_alpha('#fffbd6', stops=((0, 1), (1, 0))), stroke=None)
-            sparkle(c, cx - 160, cy, 26, WHITE)
+            c.circle(cx - 186, cy, 40, fill=c.radial_alpha('#fffbd6', stops=((0, 1), (1, 0))), stroke=None)
+            sparkle(c, cx - 196, cy, 26, WHITE)
     return d
 
 

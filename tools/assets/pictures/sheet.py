@@ -11,6 +11,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import registry  # noqa: E402
 import common, menus, op1, op2, op3, op4  # noqa: E402,F401
@@ -68,6 +69,8 @@ def scene_page(title, rows, data, pics):
         w, h = p.w * sx, p.h * sy * 0.8
         X, Y = scenes.layer_to_screen(x, y)
         tr = ' transform="rotate(%s %s %s)"' % (ex['rot'], X, Y) if ex.get('rot') else ''
+        if ex.get('flip'):
+            tr = ' transform="translate(%.1f 0) scale(-1 1)%s"' % (2 * (X - ax * w) + w, tr[12:-1] and ' ' + tr[12:-1] or '')
         out.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" opacity="%s" preserveAspectRatio="none"%s '
                    'xlink:href="data:image/png;base64,%s"/>' % (X - ax * w, Y - (1 - ay) * h, w, h, ex.get('op', 1), tr, b64))
     out.append('<rect y="1024" width="768" height="40" fill="#fff"/><text x="10" y="1050" font-family="DejaVu Sans" '
