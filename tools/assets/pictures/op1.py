@@ -358,7 +358,8 @@ def cutter_hint(c, p):
 
 
 @picture('taka.png', 56, 20, 'one neat blue cross stitch', 'box 56x20: the eleven stitches lie 20 apart along the '
-         'cut, so their boxes touch and a needle drawn down the cut meets each one', stretch=None)
+         'cut, so their boxes touch and a needle drawn down the cut meets each one; turned 90 degrees in the heart '
+         'repair popup (box 20x56) each of the four is an easy target', stretch=None)
 def taka(c, p):
     c.path('M8,4 L48,16 M8,16 L48,4', fill=None, stroke='#2e5fb8', sw=4)
     c.line(4, 10, 52, 10, stroke='#2e5fb8', sw=3)

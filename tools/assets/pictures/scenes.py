@@ -42,7 +42,21 @@ BCOVERS = [('Ph1_HeartBoneCover2.png', 353, 499, dict(sx=0.7, sy=0.7)),
            ('Ph1_HeartBoneCover1.png', 469, 498, dict(sx=0.7, sy=0.7))]
 UPPER = [('Phase1_HeartOpenPartUpper5.png', 397, 497, {})]
 
+M = 162.5     # menus are scaled about the window centre but not moved down: shift their y for the preview
+
+
+def menu(rows):
+    return [(n, x, y + M, e) for n, x, y, e in rows]
+
+
 SCENES = [
+    ('main menu', menu([('MS_bg.png', 384, 512, dict(sy=1.25)), ('MS_Char1.png', 377, 297, {}),
+                        ('MS_title.png', 542, 1127, dict(anchor=(0.5, 1))), ('MS_play.png', 133, 570, {}),
+                        ('MS_SoundON.png', 710, 720, {}), ('MS_RateUs.png', 710, 570, {}),
+                        ('MS_MoreApp.png', 710, 420, {})])),
+    ('level screen', menu([('LS_bg.png', 384, 512, dict(sy=1.25)), ('Home.png', 70, 1084, {}),
+                           ('LS_Level_3.png', 384, 512, {}), ('LS_next.png', 698, 512, {}),
+                           ('LS_back.png', 70, 512, dict(op=150 / 255))])),
     ('heart: patient with tool 0 marker', room([('Ph1_body1.png', 297, 512, {}), ('Indication.png', 400, 780, {}),
                                                 ('Ph1_Tool_0.png', 384, 231, {}), ('Tool1ProgressBack.png', 708, 606, {}),
                                                 ('Tool1ProgressBar.png', 708, 606, {}),
