@@ -460,17 +460,15 @@ def helper_hand(c, p):
     c.path(smooth_open([(gx + 132, gy + 96), (gx + 166, gy + 140)]), fill=None, stroke=OUT, sw=92)
     c.path(smooth_open([(gx + 132, gy + 96), (gx + 166, gy + 140)]), fill=None, stroke='#d6ecff', sw=84)
     glove, dark = '#b9ddff', '#8fc0ef'
-    # palm, then four fingers curling towards the grip point, then the thumb
-    c.ellipse(gx + 78, gy + 60, 66, 56, fill=glove, sw=5, rot=-40)
-    for i, (dx, dy) in enumerate(((-6, -44), (-30, -22), (-44, 4), (-46, 32))):
-        x0, y0 = gx + 60 + dx * 0.3, gy + 40 + dy * 0.3
-        x1, y1 = gx + dx * 0.55 + 6, gy + dy * 0.55 + 8
-        c.line(x0, y0, x1, y1, stroke=OUT, sw=34)
-        c.line(x0, y0, x1, y1, stroke=glove, sw=26)
-        c.circle(x1, y1, 3, fill=WHITE, stroke=None, op=0.7)
-    c.line(gx + 110, gy + 40, gx + 70, gy - 6, stroke=OUT, sw=34)
-    c.line(gx + 110, gy + 40, gx + 70, gy - 6, stroke=glove, sw=26)
-    c.path('M%s,%s q-30,10 -40,44' % (f(gx + 120), f(gy + 86)), fill=None, stroke=dark, sw=4)
+    # an open gloved hand reaching up and left: four fingers side by side, the thumb below them
+    m = c.begin()
+    for i in range(4):
+        y = -33 + i * 22
+        c.path(rrect_path(-96 + abs(i - 1.5) * 8, y - 10, 90, 20, 10), fill=glove, sw=4)
+    c.path(rrect_path(-20, -44, 96, 92, 34), fill=glove, sw=5)
+    c.path(rrect_path(-6, 34, 70, 22, 11), fill=glove, sw=4, extra=' transform="rotate(-35 0 45)"')
+    c.path('M10,-30 q-10,30 0,60', fill=None, stroke=dark, sw=4)
+    c.end(m, tr='translate(%s %s) rotate(45)' % (f(gx + 70), f(gy + 60)))
 
 
 # ================================================================ the zoom popup of the heart
