@@ -1,0 +1,127 @@
+// GameApp: the launch steps in their order, the stored settings written for the host, and
+// the pause and resume of the whole game on background and foreground.
+#include "GameApp.h"
+
+#include <array>
+#include <string_view>
+
+#include "Globals.h"
+#include "HostLayer.h"
+#include "SplashScreen.h"
+#include "StoreKeys.h"
+#include "demoClass.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/director.h"
+#include "engine/io/store.h"
+#include "engine/log.h"
+#include "engine/scene/layer.h"
+
+using namespace engine;
+
+namespace {
+
+// A language's id is its position. The entries that start with a blank never match a code.
+constexpr std::array<std::string_view, 55> kLanguages = {
+    "ad", "af", "ar", "be",  "bg", "bn", "bs", "ca",  "cs",  "da", "de", "el", "em", "en",
+    "eo", "es", "et", "fa",  "fi", "fr", "he", "hi",  " hr", "hu", "id", "it", "ja", "ka",
+    "kn", "ko", "lt", " lv", "mk", "mr", "nl", "no",  "pa",  "pl", "pt", "px", "ro", "ru",
+    "sk", "sl", "sq", "sr",  "sv", "ta", "te", " th", "tr",  "uk", "ur", "vi", "zh"};
+
+constexpr ViewAttributes kViewAttributes{};
+
+void chooseLanguage(const GameApp& app) {
+  auto* store = UserDefault::getInstance();
+  LanguageID = store->getBoolForKey(storekeys::kIsLocalAppLanguage)
+                   ? store->getIntegerForKey(storekeys::kMyMultiLanguageID)
+                   : app.getCurrentLanguage();
+  demoClass::My_LanguageCodeIs(LanguageID);
+}
+
+// Clears the skeleton flags the host keeps per data set; bounded by the stored count.
+void resetSkeletonFlags() {
+  auto* store = UserDefault::getInstance();
+  for (int i = storekeys::kSpineResetFirstKey;
+       i <= store->getIntegerForKey(storekeys::kSpineResetData); ++i) {
+    std::string name = store->getStringForKey(std::to_string(i));
+    store->setBoolForKey(storekeys::kSpineDataFlagPrefix + name, false);
+    store->flush();
+  }
+}
+
+template <class T, class Set>
+void storeAndFlush(const char* key, T value, Set set) {
+  auto* store = UserDefault::getInstance();
+  (store->*set)(key, value);
+  store->flush();
+}
+
+}  // namespace
+
+int GameApp::languageIdFor(const std::string& code) {
+  for (size_t i = 0; i < kLanguages.size(); ++i)
+    if (kLanguages[i] == code) return static_cast<int>(i);
+  return kUnknownLanguageId;
+}
+
+int GameApp::getCurrentLanguage() const {
+  return languageIdFor(getCurrentLanguageCode());
+}
+
+void GameApp::initGLContextAttrs() {
+  if (HostLayer* host = HostLayer::current()) host->setViewAttributes(kViewAttributes);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+  auto* director = Director::getInstance();
+  HostLayer* host = HostLayer::current();
+  if (host && host->viewName().empty()) host->createView(kFallbackViewName);
+
+  chooseLanguage(*this);
+  resetSkeletonFlags();
+  storeAndFlush(storekeys::kSpineIndex, 1, &UserDefault::setIntegerForKey);
+  storeAndFlush(storekeys::kIsAppOpenFirstTimeSpine, false, &UserDefault::setBoolForKey);
+  storeAndFlush(storekeys::kSpineResetData, storekeys::kSpineResetFirstKey,
+                &UserDefault::setIntegerForKey);
+
+  Size frame = director->getWinSize();
+  GlobalSizeX = frame.width;
+  GlobalSizeY = frame.height;
+  storeAndFlush(storekeys::kAdScaleRatio, 1.0f, &UserDefault::setFloatForKey);
+  storeAndFlush(storekeys::kScaleRatio, 1.0f, &UserDefault::setFloatForKey);
+  storeAndFlush(storekeys::kAdGravityBottom, true, &UserDefault::setBoolForKey);
+  isIphone5 = true;
+
+  director->setDisplayStats(false);
+  director->setAnimationInterval(1.0 / 60);
+  bool portrait = GlobalSizeX <= GlobalSizeY;
+  director->setDesignResolutionSize(portrait ? 768 : 1024, portrait ? 1024 : 768,
+                                    ResolutionPolicy::ExactFit);
+  director->runWithScene(SplashScreen::createScene());
+  return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+  Director::getInstance()->pause();
+  auto* audio = AudioEngine::getInstance();
+  audio->pauseAllEffects();
+  audio->pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground() {
+  Director::getInstance()->resume();
+  auto* audio = AudioEngine::getInstance();
+  audio->resumeAllEffects();
+  audio->resumeBackgroundMusic();
+  if (isPlayBackground) audio->setBackgroundMusicVolume(1.0f);
+  if (isPlayVocal) audio->setEffectsVolume(1.0f);
+}
+
+void GameApp::showFullScreenAd() {
+  callHost(hostmethods::kShowInterstitialAd);
+}
+
+GameApp& createGameApp() {
+  log("main: start-up hook: creating the application");
+  static GameApp app;
+  return app;
+}

@@ -1,0 +1,15 @@
+// The game's settings: values a host may replace before launch. Their defaults live in
+// GameSettings.cpp and nowhere else.
+#pragma once
+
+#include <string>
+
+struct GameSettings {
+  std::string gameStorePage;      // the game's own store page (the rate button)
+  std::string moreAppsStorePage;  // the maker's page of other apps (the more-apps button)
+};
+
+// The settings in use; a host may change them before launch.
+GameSettings& gameSettings();
+// The defaults.
+GameSettings defaultGameSettings();

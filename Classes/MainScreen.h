@@ -1,0 +1,40 @@
+// MainScreen: the home menu. Music, the music switch, the two store pages, play (to the level
+// screen) and the back key's exit dialog.
+#pragma once
+
+#include <memory>
+
+#include "MenuLayer.h"
+#include "engine/scene/sprite.h"
+
+class MainScreen : public MenuLayer {
+ public:
+  static constexpr const char* kMusic = "Untitled Project-2.mp3";
+
+  static std::shared_ptr<engine::Scene> createScene();
+  static std::shared_ptr<MainScreen> create();
+  bool init() override;
+
+  // The exit dialog's callback; reads `is_tap`, ignores what it is given.
+  void KeyBackClick();
+
+  engine::Handle<engine::Sprite> imgBackground;
+  engine::Handle<engine::Sprite> imgTitle;
+  engine::Handle<engine::Sprite> imgCharacter;
+  engine::Handle<engine::Sprite> imgPlayButton;
+  engine::Handle<engine::Sprite> imgSoundButton;
+  engine::Handle<engine::Sprite> imgMoreButton;
+  engine::Handle<engine::Sprite> imgRateButton;
+  bool exitAlertOpen = false;
+
+ protected:
+  void onTouchBegan() override;
+  void onBackKey() override;
+
+ private:
+  void showSoundState();
+  void onSoundButton();
+  void onMoreButton();
+  void onRateButton();
+  void onPlayButton();
+};

@@ -1,0 +1,58 @@
+// MenuLayer: layout class, delayed registration and the global input switch of the menus.
+#include "MenuLayer.h"
+
+#include "Globals.h"
+#include "engine/core/director.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kEnableTouchKey = "EnableTouch";
+constexpr const char* kRegisterKey = "setTouchRegister";
+}  // namespace
+
+void MenuLayer::initMenuLayer(const std::string& name) {
+  setName(name);
+  if (isIphone5) {
+    layoutOffsetY = kTallLayoutOffsetY;
+    Size win = Director::getInstance()->getWinSize();
+    if (win.width > win.height)
+      setScaleX(kTallLayerScale);
+    else
+      setScaleY(kTallLayerScale);
+  }
+  scheduleOnce([this](float) { setTouchRegister(); }, kRegisterDelay, kRegisterKey);
+}
+
+void MenuLayer::setTouchRegister() {
+  auto touch = EventListenerTouchOneByOne::create();
+  touch->onTouchBegan = [this](Touch* t, Event*) {
+    touchPos = convertTouchToNodeSpace(*t);
+    onTouchBegan();
+    return true;
+  };
+  touch->onTouchMoved = [](Touch*, Event*) {};
+  touch->onTouchEnded = [](Touch*, Event*) {};
+  touch->onTouchCancelled = [](Touch*, Event*) {};
+  auto keys = EventListenerKeyboard::create();
+  keys->onKeyReleased = [this](KeyCode k, Event*) {
+    if (k == KeyCode::Back) onBackKey();
+  };
+  auto* dispatcher = Director::getInstance()->getEventDispatcher();
+  dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
+  dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void MenuLayer::EnableTouch() {
+  Director::getInstance()->getEventDispatcher()->setEnabled(true);
+}
+
+void MenuLayer::DisableTouch() {
+  Director::getInstance()->getEventDispatcher()->setEnabled(false);
+}
+
+void MenuLayer::HoldTouchOFF(float seconds) {
+  DisableTouch();
+  unschedule(kEnableTouchKey);
+  scheduleOnce([this](float) { EnableTouch(); }, seconds, kEnableTouchKey);
+}

@@ -1,0 +1,32 @@
+// MenuLayer: what the main and level screens share: the tall-screen layout, the listeners
+// registered 2 s after the screen is built, and the input switch, which is the engine's whole
+// event dispatcher (so it also holds across a scene transition).
+#pragma once
+
+#include <string>
+
+#include "engine/core/events.h"
+#include "engine/math/geometry.h"
+#include "engine/scene/layer.h"
+
+class MenuLayer : public engine::Layer {
+ public:
+  static constexpr float kTallLayoutOffsetY = 130;
+  static constexpr float kTallLayerScale = 0.8f;
+  static constexpr float kRegisterDelay = 2.0f;
+
+  void setTouchRegister();
+  void EnableTouch();
+  void DisableTouch();
+  // Input off now and on again after `seconds`; the last call wins.
+  void HoldTouchOFF(float seconds);
+
+  engine::Vec2 touchPos;
+  float layoutOffsetY = 0;
+
+ protected:
+  // Names the layer, applies the screen class and schedules the listeners' registration.
+  void initMenuLayer(const std::string& name);
+  virtual void onTouchBegan() = 0;
+  virtual void onBackKey() = 0;
+};

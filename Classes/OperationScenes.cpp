@@ -1,0 +1,36 @@
+// The operation scenes by level. Each operation adds its scene factory to kBuiltIn.
+#include "OperationScenes.h"
+
+#include <array>
+
+namespace {
+
+const std::array<SceneFactory, kLastLevel> kBuiltIn = {
+    SceneFactory{},  // 1: the first heart operation
+    SceneFactory{},  // 2: the second heart operation
+    SceneFactory{},  // 3: the stomach operation
+    SceneFactory{},  // 4: the leg operation
+};
+
+std::array<SceneFactory, kLastLevel>& table() {
+  static std::array<SceneFactory, kLastLevel> t = kBuiltIn;
+  return t;
+}
+
+bool inRange(int level) {
+  return level >= kFirstLevel && level <= kLastLevel;
+}
+
+}  // namespace
+
+SceneFactory operationScene(int level) {
+  return inRange(level) ? table()[static_cast<size_t>(level - kFirstLevel)] : SceneFactory{};
+}
+
+void setOperationScene(int level, SceneFactory factory) {
+  if (inRange(level)) table()[static_cast<size_t>(level - kFirstLevel)] = std::move(factory);
+}
+
+void resetOperationScenes() {
+  table() = kBuiltIn;
+}

@@ -1,0 +1,50 @@
+// SplashScreen: waits on the stored "pack mounted" flag, then leaves without a transition.
+#include "SplashScreen.h"
+
+#include "MainScreen.h"
+#include "SceneHelpers.h"
+#include "StoreKeys.h"
+#include "demoClass.h"
+#include "engine/core/director.h"
+#include "engine/io/store.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kCheckKey = "CheckOBB";
+constexpr const char* kLeaveKey = "RunMyScene";
+}  // namespace
+
+std::shared_ptr<Scene> SplashScreen::createScene() {
+  auto scene = Scene::create();
+  if (auto layer = create()) scene->addChild(layer);
+  return scene;
+}
+
+std::shared_ptr<SplashScreen> SplashScreen::create() {
+  return makeNode<SplashScreen>();
+}
+
+bool SplashScreen::init() {
+  setName("SplashScreen");
+  demoClass::Promotion_HideMoreButton();
+  Size win = Director::getInstance()->getWinSize();
+  imgSplash = createSprite(this, "Splash.png", {win.width / 2, win.height / 2}, 0);
+  schedule([this](float) { CheckOBB(); }, kCheckKey);
+  return true;
+}
+
+void SplashScreen::CheckOBB() {
+  auto* store = UserDefault::getInstance();
+  if (!store->getBoolForKey(storekeys::kIsObbLoaded)) return;
+  store->setBoolForKey(storekeys::kIsObbLoaded, false);
+  store->flush();
+  unschedule(kCheckKey);
+  scheduleOnce([this](float dt) { RunMyScene(dt); }, kMainScreenDelay, kLeaveKey);
+}
+
+void SplashScreen::RunMyScene(float) {
+  demoClass::Initialize_AdmobBanner();
+  demoClass::LoadPromotion();
+  Director::getInstance()->replaceScene(MainScreen::createScene());
+}

@@ -1,0 +1,23 @@
+// SplashScreen: the first scene. Shows the splash picture until the host reports the asset
+// pack mounted, then moves on to the main screen 3 s later. It takes no input.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
+
+class SplashScreen : public engine::Layer {
+ public:
+  static constexpr float kMainScreenDelay = 3.0f;
+
+  static std::shared_ptr<engine::Scene> createScene();
+  static std::shared_ptr<SplashScreen> create();
+  bool init() override;
+
+  // Every frame until the stored flag is seen; clears it so the next launch waits again.
+  void CheckOBB();
+  void RunMyScene(float dt);
+
+  engine::Handle<engine::Sprite> imgSplash;
+};
