@@ -3,10 +3,12 @@
 
 #include <array>
 
+#include "phase1/Phase1.h"
+
 namespace {
 
 const std::array<SceneFactory, kLastLevel> kBuiltIn = {
-    SceneFactory{},  // 1: the first heart operation
+    Phase1::createScene,  // 1: the first heart operation
     SceneFactory{},  // 2: the second heart operation
     SceneFactory{},  // 3: the stomach operation
     SceneFactory{},  // 4: the leg operation

@@ -1,0 +1,72 @@
+// A tool of an operation as one row of data: what is carried in the hand, where its active
+// area sits, which targets it marks, and the small functions that make up its step.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/geometry.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace operation {
+
+// A pulsing "Indication.png" target marker, shown when the tool is picked.
+struct MarkerDef {
+  engine::Vec2 at = {};
+  int slot = 0;  // which marker member holds it (0 is the usual one)
+  int z = 20;
+  float delay = 0.2f;               // start delay of the pulse
+  std::function<bool()> when = {};  // shown only while this holds (empty: always)
+};
+
+// A ring of a hint layer, for operations that hint with rings instead of markers.
+struct RoundHintDef {
+  int layer = 0;
+  engine::Vec2 at = {};
+  float delay = 0.1f;
+  std::function<bool()> when = {};
+};
+
+// Bounds on the point the tool follows; the active area keeps its offset from it.
+struct FollowClamp {
+  static constexpr float kNone = std::numeric_limits<float>::infinity();
+  float minX = -kNone, maxX = kNone, minY = -kNone, maxY = kNone;
+  engine::Vec2 apply(engine::Vec2 p) const {
+    return {p.x < minX ? minX : (p.x > maxX ? maxX : p.x),
+            p.y < minY ? minY : (p.y > maxY ? maxY : p.y)};
+  }
+};
+
+// A painting tool: the pictures copied into the paint texture at its first pick, and what its
+// step does once every check point has been passed.
+struct PaintDef {
+  std::function<std::vector<engine::Node*>()> copy = {};
+  std::function<void()> afterCopy = {};         // the visibility changes the copy calls for
+  std::function<void(int count)> onCount = {};  // after each check point counted
+  std::function<void()> onDone = {};            // after the frame's own painting wrap-up
+};
+
+struct ToolRow {
+  std::string picture = {};         // the in-hand picture
+  engine::Vec2 anchor{0.5f, 0.5f};  // the spot under the finger
+  float hitScale = 0.3f;            // scale of the invisible "Level.png" active area
+  engine::Vec2 tip = {};            // offset of the active area from the followed point
+  FollowClamp clamp = {};
+  std::vector<MarkerDef> markers = {};
+  std::vector<RoundHintDef> hints = {};
+  bool iconStaysInPanel = false;  // the icon shows again at once while the tool is held
+  std::function<void(engine::Sprite& inHand)> dress = {};  // children or labels of the picture
+  std::optional<PaintDef> paint = {};
+  std::function<void()> onPick = {};
+  std::function<void()> onMove = {};     // the tool's rule, after the picture and area moved
+  std::function<void()> onRelease = {};  // besides the frame's own clean-up
+};
+
+}  // namespace operation

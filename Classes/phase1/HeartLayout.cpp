@@ -1,0 +1,198 @@
+// The heart operations' scene: the dressing, the panel and every chest picture, in the order
+// they are made, from the operation's table of positions.
+#include <map>
+#include <string>
+
+#include "ImageChange.h"
+#include "SceneHelpers.h"
+#include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
+#include "engine/core/director.h"
+#include "phase1/HeartOperation.h"
+
+namespace heart {
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<ProgressTimer> createBar(Node* parent, const char* file, Vec2 at, int z,
+                                         Vec2 midpoint, Vec2 rate, float percent) {
+  auto bar = ProgressTimer::create(Sprite::create(file));
+  bar->setType(ProgressTimer::Type::Bar);
+  bar->setMidpoint(midpoint);
+  bar->setBarChangeRate(rate);
+  bar->setPercentage(percent);
+  bar->setPosition(at);
+  parent->addChild(bar, z);
+  return bar;
+}
+
+template <class T>
+void hide(const Handle<T>& h) {
+  if (T* n = h.get()) n->setVisible(false);
+}
+
+IntervalPtr frames(std::initializer_list<const char*> files, float delay) {
+  std::vector<std::string> names(files.begin(), files.end());
+  return Animate::create(Animation::createWithFiles(names, delay));
+}
+
+}  // namespace
+
+void HeartOperation::createLayout() {
+  layout_ = heartLayout();
+  const HeartLayout& L = layout_;
+  createBackground("Ph1_bg.png");
+  createLevelButton(L.levelButton);
+  imgPillow = createSprite(this, "Ph1_Pillow.png", L.pillow, 1);
+  imgBody = createSprite(this, "Ph1_body.png", L.body, 1);
+  auto blink = createSprite(this, "Ph1_body1.png", L.body, 10);
+  blink->setVisible(false);
+  blink->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Show::create(),
+                                                          DelayTime::create(0.2f), Hide::create(),
+                                                          DelayTime::create(3.0f))));
+  imgBodyBlink = blink;
+  createPanel("Ph1_Panel.png", L.panel, 30, panelHomes(), panelIcons());
+  createWorkingPictures();
+}
+
+void HeartOperation::createWorkingPictures() {
+  const HeartLayout& L = layout_;
+  auto back = createSprite(this, "Tool1ProgressBack.png", {708, 606}, 2);
+  back->setVisible(false);
+  imgProgressBack = back;
+  Size backSize = back->getContentSize();
+  progressBar = createBar(back.get(), "Tool1ProgressBar.png",
+                          {backSize.width / 2, backSize.height / 2}, 1, {0.5f, 0}, {0, 1}, 0);
+
+  auto meter = createSprite(this, "Tool2_HeartMeter1.png", {537, 266}, 31);
+  meter->runAction(RepeatForever::create(
+      Sequence::create(DelayTime::create(0.2f), ImageChange::create("Tool2_HeartMeter2.png"),
+                       DelayTime::create(0.2f), ImageChange::create("Tool2_HeartMeter1.png"))));
+  meter->setVisible(false);
+  imgHeartMeter = meter;
+
+  auto placed = createSprite(this, "Ph1_ToolUse_2.png", L.placedTool2, L.placedTool2Z);
+  placed->setAnchorPoint({0.1f, 0});
+  dressTool2(*placed);
+  placed->setVisible(false);
+  imgPlacedTool2 = placed;
+
+  imgTool4Hand = createSprite(this, "Tool4Hand.png", L.tool4Hand, 10);
+  hide(imgTool4Hand);
+  auto blood = createSprite(this, "Tool4Blood.png", L.tool4Blood, 10);
+  blood->runAction(RepeatForever::create(
+      Sequence::create(ScaleTo::create(0, 0.5f), MoveBy::create(0.2f, {0, -20}),
+                       ScaleTo::create(0, 0), MoveBy::create(0.2f, {0, 20}))));
+  blood->setVisible(false);
+  imgTool4Blood = blood;
+
+  imgTool6Line = createSprite(this, "Tool6Line.png", L.chest, 5);
+  hide(imgTool6Line);
+  imgTool1Line1 = createSprite(this, "Tool1Line1.png", L.chest, 5);
+  hide(imgTool1Line1);
+  imgTool1Line2 = createSprite(this, "Tool1Line2.png", L.chest, 5);
+  imgTool1Line2->setOpacity(0);
+  imgTool1Line3 = createSprite(this, "Tool1Line3.png", L.chest, 5);
+  imgTool1Line3->setOpacity(0);
+  imgSpreader = createSprite(this, "Ph1_ToolUse_91.png", L.spreader, 20);
+  hide(imgSpreader);
+  imgChestRed = createSprite(this, "Phase1_HeartOpenPartRed1.png", L.chest, 2);
+
+  auto inner = createSprite(this, "Ph1_InnerHeart1.png", L.innerHeart, 2);
+  inner->runAction(RepeatForever::create(Sequence::create(
+      DelayTime::create(2.0f), frames({"Ph1_InnerHeart2.png", "Ph1_InnerHeart1.png"}, 0.15f))));
+  imgInnerHeart = inner;
+  heartCover2 = createBar(this, "Ph1_HeartCover2.png", L.heartCover2, 2, {0, 0.5f}, {1, 0}, 100);
+  heartCover1 = createBar(this, "Ph1_HeartCover1.png", L.heartCover1, 2, {1, 0.5f}, {1, 0}, 100);
+  imgHeartBone1 = createSprite(this, "Ph1_HeartBone1.png", L.heartBone, 2);
+  imgHeartBone2 = createSprite(this, "Ph1_HeartBone2.png", L.heartBone, 2);
+  auto bc2 = createBar(this, "Ph1_HeartBoneCover2.png", L.boneCover2, 3, {0, 0.5f}, {1, 0}, 100);
+  bc2->setScale(0.7f);
+  boneCover2 = bc2;
+  auto bc1 = createBar(this, "Ph1_HeartBoneCover1.png", L.boneCover1, 3, {1, 0.5f}, {1, 0}, 100);
+  bc1->setScale(0.7f);
+  boneCover1 = bc1;
+  hide(imgInnerHeart);
+  hide(heartCover2);
+  hide(heartCover1);
+  hide(imgHeartBone1);
+  hide(imgHeartBone2);
+  hide(boneCover2);
+  hide(boneCover1);
+
+  imgChestUpper = createSprite(this, "Phase1_HeartOpenPartUpper1.png", L.chest, 10);
+  hide(imgChestUpper);
+  hide(imgChestRed);
+
+  for (Vec2 p : L.cutterDots) {
+    auto dot = createSprite(this, "Ph1_Cutterhint.png", p, 11);
+    dot->setVisible(false);
+    cutterHints.push_back(dot);
+  }
+  imgHand = createSprite(this, "Ph1_Hand.png", L.hand, 31);
+  for (int i = 0; i < 11; ++i) {
+    auto stitch = createSprite(this, "taka.png", L.firstStitch - Vec2(0, 20.0f * i), 11);
+    stitch->setVisible(false);
+    Taka.push_back(stitch);
+  }
+  imgTakaLotion = createSprite(this, "Taka_Lotion.png", L.chest, 11);
+  imgTakaLotion->setOpacity(0);
+  auto patto = createSprite(this, "TakaPatto.png", L.chest, 11);
+  patto->setRotation(90);
+  patto->setVisible(false);
+  imgTakaPatto = patto;
+}
+
+void HeartOperation::createCheckPoints() {
+  std::vector<Vec2> points;
+  for (float y : {607, 580, 555, 528, 505, 479, 454, 429, 403, 380})
+    points.push_back({399, y - layout_.off});
+  setCheckPoints(std::move(points));
+}
+
+Vec2 HeartOperation::chestPoint() const {
+  Sprite* s = imgTool1Line3.get();
+  return s ? s->getPosition() : layout_.chest;
+}
+
+Vec2 HeartOperation::bonePoint() const {
+  Sprite* s = imgHeartBone2.get();
+  return s ? s->getPosition() : layout_.heartBone;
+}
+
+Sprite* HeartOperation::picture(const char* member) const {
+  const std::map<std::string, const Handle<Sprite>*> table{{"imgPillow", &imgPillow},
+                                                           {"imgBody", &imgBody},
+                                                           {"imgBodyBlink", &imgBodyBlink},
+                                                           {"imgProgressBack", &imgProgressBack},
+                                                           {"imgHeartMeter", &imgHeartMeter},
+                                                           {"imgPlacedTool2", &imgPlacedTool2},
+                                                           {"imgTool4Hand", &imgTool4Hand},
+                                                           {"imgTool4Blood", &imgTool4Blood},
+                                                           {"imgTool6Line", &imgTool6Line},
+                                                           {"imgTool1Line1", &imgTool1Line1},
+                                                           {"imgTool1Line2", &imgTool1Line2},
+                                                           {"imgTool1Line3", &imgTool1Line3},
+                                                           {"imgSpreader", &imgSpreader},
+                                                           {"imgChestUpper", &imgChestUpper},
+                                                           {"imgChestRed", &imgChestRed},
+                                                           {"imgInnerHeart", &imgInnerHeart},
+                                                           {"imgHeartBone1", &imgHeartBone1},
+                                                           {"imgHeartBone2", &imgHeartBone2},
+                                                           {"imgTakaLotion", &imgTakaLotion},
+                                                           {"imgTakaPatto", &imgTakaPatto},
+                                                           {"imgHand", &imgHand},
+                                                           {"imgBackground", &imgBackground},
+                                                           {"imgLevelButton", &imgLevelButton}};
+  auto it = table.find(member);
+  return it == table.end() ? nullptr : it->second->get();
+}
+
+ProgressTimer* HeartOperation::cover(CoverPair pair, int which) const {
+  if (pair == CoverPair::Bone) return which == 1 ? boneCover1.get() : boneCover2.get();
+  return which == 1 ? heartCover1.get() : heartCover2.get();
+}
+
+}  // namespace heart
