@@ -11,6 +11,7 @@ namespace engine {
 
 class Texture;
 class Node;
+struct Image;
 
 struct Vertex {
   Vec2 pos;       // in the space of the current target (design points for the screen)
@@ -39,6 +40,11 @@ class Renderer {
   // Draw calls issued since the counter was last reset (for benchmarks and tests).
   virtual int drawCalls() const = 0;
   virtual void resetDrawCalls() = 0;
+  // A render target's pixels as straight RGBA rows top to bottom; nullptr when it has none.
+  virtual std::shared_ptr<Image> readPixels(Texture& target) {
+    (void)target;
+    return nullptr;
+  }
 };
 
 // Draws node and its subtree in drawing order: local z (negative before the parent), then

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct Image;
+
 class RenderTexture : public Node {
  public:
   static std::shared_ptr<RenderTexture> create(int w, int h);

@@ -1,0 +1,70 @@
+// Font look-up. fontconfig always answers with some font, so "not found" means: the answer is
+// the default sans font although the name asked for is neither that font nor a generic name.
+#include "render/font_finder.h"
+
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include <map>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+std::optional<FontFile> match(const std::string& family) {
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (!pat) return std::nullopt;
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res = FcResultNoMatch;
+  FcPattern* found = FcFontMatch(nullptr, pat, &res);
+  FcPatternDestroy(pat);
+  if (!found) return std::nullopt;
+  std::optional<FontFile> out;
+  FcChar8* file = nullptr;
+  FcChar8* fam = nullptr;
+  int index = 0;
+  if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+    out = FontFile{reinterpret_cast<const char*>(file), 0, ""};
+    if (FcPatternGetInteger(found, FC_INDEX, 0, &index) == FcResultMatch) out->index = index;
+    if (FcPatternGetString(found, FC_FAMILY, 0, &fam) == FcResultMatch)
+      out->family = reinterpret_cast<const char*>(fam);
+  }
+  FcPatternDestroy(found);
+  return out;
+}
+
+bool isGeneric(const std::string& family) {
+  for (const char* g : {"sans-serif", "sans", "serif", "monospace", "system-ui"})
+    if (strcasecmp(family.c_str(), g) == 0) return true;
+  return false;
+}
+
+const std::optional<FontFile>& defaultSans() {
+  static const std::optional<FontFile> f = match("sans-serif");
+  return f;
+}
+
+}  // namespace
+
+std::optional<FontFile> findSystemFont(const std::string& family) {
+  static std::map<std::string, std::optional<FontFile>> known;
+  if (auto it = known.find(family); it != known.end()) return it->second;
+  std::optional<FontFile> f = family.empty() ? std::nullopt : match(family);
+  const auto& fallback = defaultSans();
+  bool isDefault = f && fallback && f->path == fallback->path && f->index == fallback->index;
+  if (!f ||
+      (isDefault && !isGeneric(family) && strcasecmp(family.c_str(), f->family.c_str()) != 0)) {
+    if (fallback)
+      log("label: font \"%s\" not found; using %s", family.c_str(), fallback->family.c_str());
+    else
+      log("label: font \"%s\" not found and no default font either; text is not drawn",
+          family.c_str());
+    f = fallback;
+  }
+  known[family] = f;
+  return f;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// System fonts by family name through fontconfig: "Arial" finds its metric-compatible free
+// twin; a name fontconfig does not know gives the default sans font after one log line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct FontFile {
+  std::string path;
+  int index = 0;  // the face within a collection file
+  std::string family;
+};
+
+// nullopt (after one log line) only when the machine has no usable font at all.
+std::optional<FontFile> findSystemFont(const std::string& family);
+
+}  // namespace engine
