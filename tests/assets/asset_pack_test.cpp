@@ -103,6 +103,9 @@ std::map<std::string, std::string> namesInSources() {
       const std::string text = readText(e.path());
       for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
         const std::string name = (*it)[1];
+        // Assets are named by bare file names; a literal with a folder in it is a path the
+        // game writes (screenshots), not a picture it loads.
+        if (name.find('/') != std::string::npos) continue;
         if (hasExtension(name, {".png", ".mp3", ".plist"}))
           found.emplace(name, fs::relative(e.path(), kRoot).string());
       }
