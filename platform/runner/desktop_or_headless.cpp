@@ -1,13 +1,14 @@
-// The window unless --headless; until the window backend lands, headless only.
+// The window unless --headless.
 #include "runner/desktop_or_headless.h"
 
+#include "desktop/desktop_backend.h"
 #include "headless/headless_backend.h"
 
 namespace runner {
 
 std::unique_ptr<Backend> makeBackend(const RunOptions& opts) {
-  (void)opts;
-  return std::make_unique<headless::HeadlessBackend>();
+  if (opts.headless) return std::make_unique<headless::HeadlessBackend>();
+  return std::make_unique<desktop::DesktopBackend>();
 }
 
 }  // namespace runner

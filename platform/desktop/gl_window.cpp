@@ -1,0 +1,93 @@
+// Window and context. Under X11, SDL makes a GL ES context only on its EGL path, so that is
+// asked for first; desktop GL through GLX is the fallback. The renderer's shader and calls
+// work on both.
+#include "desktop/gl_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+constexpr float kScreenShare = 0.9f;  // room for title bar, panels and borders
+
+struct ContextKind {
+  const char* name;
+  const char* forceEgl;
+  int profile, major, minor;
+};
+
+constexpr ContextKind kKinds[] = {
+    {"GL ES 2.0 (EGL)", "1", SDL_GL_CONTEXT_PROFILE_ES, 2, 0},
+    {"GL 3.0 (GLX)", "0", SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 3, 0},
+};
+}  // namespace
+
+SDL_Point fitToScreen(int frameW, int frameH, int screenW, int screenH) {
+  if (screenW <= 0 || screenH <= 0) return {frameW, frameH};
+  float s = std::min({1.f, kScreenShare * static_cast<float>(screenW) / static_cast<float>(frameW),
+                      kScreenShare * static_cast<float>(screenH) / static_cast<float>(frameH)});
+  return {std::max(1, static_cast<int>(std::lround(static_cast<float>(frameW) * s))),
+          std::max(1, static_cast<int>(std::lround(static_cast<float>(frameH) * s)))};
+}
+
+std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, int frameH,
+                                         std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    *error = std::string("no display: SDL cannot open a window (") + SDL_GetError() +
+             "); run with --headless";
+    return nullptr;
+  }
+  SDL_Rect usable{0, 0, 0, 0};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  SDL_Point size = fitToScreen(frameW, frameH, usable.w, usable.h);
+  std::string tried;
+  for (const auto& k : kKinds) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, k.forceEgl);
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, k.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, k.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* w = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
+    if (c && SDL_GL_MakeCurrent(w, c) == 0) {
+      std::unique_ptr<GLWindow> g(new GLWindow());
+      g->window_ = w;
+      g->context_ = c;
+      g->kind_ = k.name;
+      SDL_GL_SetSwapInterval(1);
+      return g;
+    }
+    tried += std::string(tried.empty() ? "" : "; ") + k.name + ": " + SDL_GetError();
+    if (c) SDL_GL_DeleteContext(c);
+    if (w) SDL_DestroyWindow(w);
+  }
+  *error = "no GL context for the window (" + tried + ")";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return nullptr;
+}
+
+GLWindow::~GLWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Point GLWindow::windowSize() const {
+  SDL_Point p{0, 0};
+  SDL_GetWindowSize(window_, &p.x, &p.y);
+  return p;
+}
+
+SDL_Point GLWindow::drawableSize() const {
+  SDL_Point p{0, 0};
+  SDL_GL_GetDrawableSize(window_, &p.x, &p.y);
+  return p;
+}
+
+}  // namespace desktop

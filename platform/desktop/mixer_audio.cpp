@@ -1,0 +1,178 @@
+// SDL2_mixer playing. Each effect plays on a channel; an id stays tied to its channel until
+// another effect takes the channel over, so stopping an old id never stops a newer sound.
+// SDL2_mixer cannot change pitch: that is said once in the log and the effect plays at 1.0.
+#include "desktop/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace desktop {
+namespace {
+constexpr int kChannels = 32;
+
+int mixVolume(float v) {
+  return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+// pan -1 is all left, 1 all right; the side the sound leans away from gets quieter.
+void setPan(int channel, float pan) {
+  pan = std::clamp(pan, -1.f, 1.f);
+  auto left = static_cast<Uint8>(255 * std::min(1.f, 1 - pan) + 0.5f);
+  auto right = static_cast<Uint8>(255 * std::min(1.f, 1 + pan) + 0.5f);
+  Mix_SetPanning(channel, left, right);
+}
+}  // namespace
+
+struct MixerAudio::State {
+  Mix_Music* music = nullptr;
+  std::map<std::string, Mix_Chunk*> chunks;
+  std::map<std::string, bool> failed;
+  std::vector<unsigned> channelId;  // the effect id each channel plays (0: none)
+  std::vector<float> channelGain;
+  float effectsVolume = 1;
+  unsigned nextId = 1;
+  bool pitchLogged = false;
+
+  Mix_Chunk* chunk(const std::string& path) {
+    if (auto it = chunks.find(path); it != chunks.end()) return it->second;
+    if (failed.count(path)) return nullptr;
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c) {
+      engine::log("audio: \"%s\" cannot be played: %s", path.c_str(), Mix_GetError());
+      failed[path] = true;
+      return nullptr;
+    }
+    chunks[path] = c;
+    return c;
+  }
+
+  int play(Mix_Chunk* c, bool loop) {
+    int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (ch < 0) {
+      // Every channel is busy: make room rather than drop the sound.
+      Mix_AllocateChannels(static_cast<int>(channelId.size()) * 2);
+      ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    }
+    int n = Mix_AllocateChannels(-1);
+    channelId.resize(static_cast<size_t>(n), 0);
+    channelGain.resize(static_cast<size_t>(n), 1);
+    return ch;
+  }
+};
+
+MixerAudio::MixerAudio() : s_(std::make_unique<State>()) {}
+
+std::unique_ptr<MixerAudio> MixerAudio::open(std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    *error = SDL_GetError();
+    return nullptr;
+  }
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+    engine::log("audio: SDL2_mixer has no MP3 decoder (%s)", Mix_GetError());
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    *error = Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<MixerAudio> a(new MixerAudio());
+  Mix_AllocateChannels(kChannels);
+  a->s_->channelId.assign(kChannels, 0);
+  a->s_->channelGain.assign(kChannels, 1);
+  return a;
+}
+
+MixerAudio::~MixerAudio() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (s_->music) Mix_FreeMusic(s_->music);
+  for (auto& [path, c] : s_->chunks) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::playMusic(const std::string& path, bool loop) {
+  Mix_HaltMusic();
+  if (s_->music) Mix_FreeMusic(s_->music);
+  s_->music = Mix_LoadMUS(path.c_str());
+  if (!s_->music) {
+    engine::log("audio: \"%s\" cannot be played: %s", path.c_str(), Mix_GetError());
+    return;
+  }
+  Mix_PlayMusic(s_->music, loop ? -1 : 0);  // 0: play once
+}
+
+void MixerAudio::stopMusic() {
+  Mix_HaltMusic();
+}
+void MixerAudio::pauseMusic() {
+  Mix_PauseMusic();
+}
+void MixerAudio::resumeMusic() {
+  Mix_ResumeMusic();
+}
+void MixerAudio::setMusicVolume(float v) {
+  Mix_VolumeMusic(mixVolume(v));
+}
+
+unsigned MixerAudio::playEffect(const std::string& path, bool loop, float pitch, float pan,
+                                float gain) {
+  if (pitch != 1 && !s_->pitchLogged) {
+    s_->pitchLogged = true;
+    engine::log("audio: this backend cannot change pitch; effects play at pitch 1.0");
+  }
+  Mix_Chunk* c = s_->chunk(path);
+  if (!c) return 0;
+  int ch = s_->play(c, loop);
+  if (ch < 0) {
+    engine::log("audio: \"%s\" not played: %s", path.c_str(), Mix_GetError());
+    return 0;
+  }
+  auto i = static_cast<size_t>(ch);
+  setPan(ch, pan);
+  s_->channelGain[i] = gain;
+  Mix_Volume(ch, mixVolume(gain * s_->effectsVolume));
+  s_->channelId[i] = s_->nextId++;
+  return s_->channelId[i];
+}
+
+int MixerAudio::channelOf(unsigned id) const {
+  if (id == 0) return -1;
+  auto it = std::find(s_->channelId.begin(), s_->channelId.end(), id);
+  if (it == s_->channelId.end()) return -1;
+  int ch = static_cast<int>(it - s_->channelId.begin());
+  return Mix_Playing(ch) ? ch : -1;
+}
+
+void MixerAudio::stopEffect(unsigned id) {
+  int ch = channelOf(id);
+  if (ch < 0) return;
+  Mix_HaltChannel(ch);
+  s_->channelId[static_cast<size_t>(ch)] = 0;
+}
+
+void MixerAudio::pauseAllEffects() {
+  Mix_Pause(-1);
+}
+void MixerAudio::resumeAllEffects() {
+  Mix_Resume(-1);
+}
+void MixerAudio::stopAllEffects() {
+  Mix_HaltChannel(-1);
+  std::fill(s_->channelId.begin(), s_->channelId.end(), 0u);
+}
+
+void MixerAudio::setEffectsVolume(float v) {
+  s_->effectsVolume = std::clamp(v, 0.f, 1.f);
+  for (size_t ch = 0; ch < s_->channelGain.size(); ++ch)
+    Mix_Volume(static_cast<int>(ch), mixVolume(s_->channelGain[ch] * s_->effectsVolume));
+}
+
+}  // namespace desktop
