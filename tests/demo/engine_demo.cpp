@@ -1,5 +1,6 @@
-// engine-demo: proves the runner without the game. A picture follows a dragged touch and
-// logs where it was dropped; the back key fades to a second scene and back again.
+// engine-demo: proves the runner without the game. A picture follows a dragged touch (in a
+// window: the mouse with its left button held) and logs where it was dropped; every touch
+// makes a sound; the back key fades to a second scene and back again.
 #include <cstdio>
 
 #include "engine/actions/actions.h"
@@ -9,6 +10,7 @@
 #include "engine/core/transition.h"
 #include "engine/io/file_utils.h"
 #include "engine/log.h"
+#include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "runner/desktop_or_headless.h"
@@ -33,14 +35,20 @@ class DemoLayer : public Layer {
     piece->setPosition({win.width / 2, win.height / 2});
     addChild(piece, 1);
     piece_ = piece;
-    piece->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.1f),
-                                                            ScaleTo::create(0.5f, 1.0f))));
+    piece->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 1.1f), ScaleTo::create(0.5f, 1.0f))));
+
+    auto hint = Label::createWithSystemFont("Drag the button. Esc: the other scene", "Arial", 28);
+    hint->setColor(Color3B::black());
+    hint->setPosition({win.width / 2, win.height - 60});
+    addChild(hint, 2);
 
     auto touch = EventListenerTouchOneByOne::create();
     touch->onTouchBegan = [this](Touch* t, Event*) {
       AudioEngine::getInstance()->playEffect("other button.mp3");
       Sprite* p = piece_.get();
-      return p && p->getBoundingBox().containsPoint(convertTouchToNodeSpace(*t));
+      if (p) p->setPosition(convertTouchToNodeSpace(*t));
+      return p != nullptr;
     };
     touch->onTouchMoved = [this](Touch* t, Event*) {
       if (Sprite* p = piece_.get()) p->setPosition(convertTouchToNodeSpace(*t));
@@ -80,7 +88,8 @@ class DemoApp : public Application {
     auto* d = Director::getInstance();
     Size frame = d->getFrameSize();
     d->setDesignResolutionSize(frame.width <= frame.height ? 768 : 1024,
-                               frame.width <= frame.height ? 1024 : 768, ResolutionPolicy::ExactFit);
+                               frame.width <= frame.height ? 1024 : 768,
+                               ResolutionPolicy::ExactFit);
     d->setAnimationInterval(1.0 / 60);
     if (auto* p = Platform::current()) p->setWindowTitle("engine demo");
     d->runWithScene(makeScene(false));
