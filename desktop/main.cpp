@@ -1,4 +1,83 @@
-// pretend-surgery: the desktop build's entry point (the shell arrives next).
-int main() {
-  return 0;
+// pretend-surgery: the desktop game. Creates the application as the phone's start-up hook
+// would, stands the desktop host in for the Java side, and hands over to the runner.
+#include <filesystem>
+#include <string>
+
+#include "GameApp.h"
+#include "GameSettings.h"
+#include "desktop_host.h"
+#include "engine/io/file_utils.h"
+#include "runner/desktop_or_headless.h"
+#include "runner/options.h"
+#include "runner/run.h"
+
+namespace {
+
+constexpr const char* kWindowTitle = "Pretend Surgery";
+constexpr const char* kAppFolder = "pretend-surgery";
+
+// The installed pack beside the binary (<prefix>/share/pretend-surgery), else the source tree's.
+std::string defaultPackFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    auto installed = exe.parent_path().parent_path() / "share" / kAppFolder;
+    if (std::filesystem::is_directory(installed / "DATA", ec)) return installed.string();
+  }
+  return PS_SOURCE_ASSETS;
+}
+
+// "de_DE.UTF-8" gives "de".
+std::string languageFromEnvironment() {
+  const char* lang = std::getenv("LANG");
+  std::string code = lang ? lang : "";
+  return code.substr(0, code.find_first_of("_.@"));
+}
+
+struct DesktopOptions {
+  std::string data;
+  std::string lang;
+  double mountDelay = 0;
+  GameSettings settings = defaultGameSettings();
+};
+
+void addOptions(CLI::App& app, DesktopOptions& o) {
+  app.add_option("--data", o.data,
+                 "The folder reported as the mounted asset pack (the game looks in DIR/DATA)");
+  app.add_option("--lang", o.lang, "The device language code (default: from LANG)");
+  app.add_option("--mount-delay", o.mountDelay,
+                 "Seconds before the asset pack is reported mounted (default 0)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--game-page", o.settings.gameStorePage, "The game's store page (rate button)");
+  app.add_option("--more-apps-page", o.settings.moreAppsStorePage,
+                 "The store page of the maker's other apps");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  runner::RunOptions opts;
+  DesktopOptions desk;
+  int code = runner::parseCommandLine(argc, argv, opts, kAppFolder,
+                                      [&desk](CLI::App& app) { addOptions(app, desk); });
+  if (code >= 0) return code;
+
+  std::string pack = defaultPackFolder();
+  engine::FileUtils::getInstance()->setDefaultResourceRoot(pack + "/DATA");
+  if (opts.storeFile.empty()) opts.storeFile = runner::defaultStoreFile(kAppFolder);
+  gameSettings() = desk.settings;
+
+  GameApp& app = createGameApp();
+  app.setCurrentLanguageCode(desk.lang.empty() ? languageFromEnvironment() : desk.lang);
+  desktop::DesktopHost host({desk.data.empty() ? pack : desk.data, desk.mountDelay, opts.headless});
+  HostLayer::setCurrent(&host);
+
+  runner::RunHooks hooks;
+  hooks.beforeLaunch = [&host] { host.createView(kWindowTitle); };
+  hooks.onFrame = [&host](double time) { host.onFrame(time); };
+  hooks.onAlert = [&host](const std::string& answer) { host.answerAlert(answer); };
+  auto backend = runner::makeBackend(opts);
+  int rc = runner::run(app, *backend, opts, hooks);
+  HostLayer::setCurrent(nullptr);
+  return rc;
 }

@@ -1,0 +1,90 @@
+// The hint overlay: the ring's delay, pulse and hiding, and several overlays side by side.
+#include "HintAnimation.h"
+#include "game_test.h"
+
+using namespace engine;
+using gametest::GameTest;
+
+namespace {
+
+class HintTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    scene = runScene();
+    hints = HintAnimation::create();
+    scene->addChild(hints, 25);
+  }
+  Sprite* ring() { return hints->imgHintRound.get(); }
+  bool seen(const Sprite* s) {
+    Size win = Director::getInstance()->getWinSize();
+    Rect window{0, 0, win.width, win.height};
+    return s->isVisible() && s->getOpacity() > 0 && window.containsPoint(s->getPosition());
+  }
+  std::shared_ptr<Scene> scene;
+  std::shared_ptr<HintAnimation> hints;
+};
+
+TEST_F(HintTest, HintsStartParkedAndTransparent) {
+  EXPECT_FALSE(seen(ring()));
+  EXPECT_EQ(ring()->getOpacity(), 0);
+  EXPECT_EQ(hints->imgHintHand->getPosition(), Vec2(1000000, 1000000));
+  EXPECT_FALSE(hints->imgTapHand->isVisible());
+  EXPECT_EQ(hints->imgTapHand->getAnchorPoint(), Vec2(0, 1));
+  EXPECT_EQ(hints->imgHintArrow->getLocalZOrder(), 20);
+  hints->HideHint();  // harmless before anything was shown
+  EXPECT_FALSE(seen(ring()));
+}
+
+TEST_F(HintTest, TheRingTurnsOpaqueAfterItsDelayAndPulses) {
+  hints->RoundHint({300, 400}, 0.1f);
+  EXPECT_EQ(ring()->getPosition(), Vec2(300, 400));
+  EXPECT_EQ(ring()->getLocalZOrder(), 100000);
+  frames(5);
+  EXPECT_FALSE(seen(ring()));
+  frames(3);
+  EXPECT_TRUE(seen(ring()));
+  EXPECT_EQ(ring()->getOpacity(), 255);
+  // One period of 1.02 s: down to 0.3 at 0.5 s, back to 0.8 at 1.01 s.
+  seconds(0.5 - 8.0 / 60);
+  EXPECT_NEAR(ring()->getScale(), 0.3f, 0.03f);
+  seconds(0.51);
+  EXPECT_NEAR(ring()->getScale(), 0.8f, 0.03f);
+  seconds(1.02 * 3);
+  EXPECT_TRUE(seen(ring()));
+}
+
+TEST_F(HintTest, ARingHiddenAtOnceIsNeverSeen) {
+  hints->RoundHint({300, 400}, 0);
+  hints->HideRoundHint();
+  for (int i = 0; i < 90; ++i) {
+    frames(1);
+    ASSERT_FALSE(seen(ring())) << "frame " << i;
+  }
+  EXPECT_EQ(ring()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(HintTest, ASecondRingCallMovesTheOneRing) {
+  hints->RoundHint({100, 100}, 0);
+  hints->RoundHint({500, 600}, 0);
+  EXPECT_EQ(ring()->getNumberOfRunningActions(), 2u) << "the first call's actions are gone";
+  seconds(0.3);
+  EXPECT_EQ(ring()->getPosition(), Vec2(500, 600));
+  EXPECT_EQ(hints->getChildrenCount(), 4u);
+}
+
+TEST_F(HintTest, OverlaysAreIndependent) {
+  auto other = HintAnimation::create();
+  scene->addChild(other, 25);
+  hints->RoundHint({100, 100}, 0);
+  other->RoundHint({600, 700}, 0);
+  seconds(0.2);
+  EXPECT_TRUE(seen(ring()));
+  EXPECT_TRUE(seen(other->imgHintRound.get()));
+  hints->HideHint();
+  seconds(0.2);
+  EXPECT_FALSE(seen(ring()));
+  EXPECT_TRUE(seen(other->imgHintRound.get()));
+}
+
+}  // namespace
