@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "sdl_services.h"
 
-namespace desktop {
+namespace deskhost {
 namespace {
 
 std::string joined(const std::vector<std::string>& args) {
@@ -87,4 +87,4 @@ void DesktopHost::dismissAlert(int buttonIndex) {
   HostCallbacks::alertDidDismiss(id, buttonIndex);
 }
 
-}  // namespace desktop
+}  // namespace deskhost

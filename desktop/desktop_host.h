@@ -8,7 +8,7 @@
 
 #include "HostLayer.h"
 
-namespace desktop {
+namespace deskhost {
 
 struct HostConfig {
   std::string packFolder;  // reported to the game as the mounted asset pack
@@ -46,4 +46,4 @@ class DesktopHost : public HostLayer {
   std::optional<OpenAlert> alert_;
 };
 
-}  // namespace desktop
+}  // namespace deskhost

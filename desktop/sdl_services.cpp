@@ -7,7 +7,7 @@
 
 #include "engine/log.h"
 
-namespace desktop {
+namespace deskhost {
 namespace {
 constexpr int kReturnIndex = -1;
 constexpr int kCancelIndex = -2;
@@ -51,4 +51,4 @@ bool openWebPage(const std::string& url) {
   return false;
 }
 
-}  // namespace desktop
+}  // namespace deskhost

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace desktop {
+namespace deskhost {
 
 // Shows a modal box with up to three buttons (an empty text: no such button) and returns the
 // host's button index: -1 return, -2 cancel, -3 closed another way.
@@ -14,4 +14,4 @@ int showAlertBox(const std::string& title, const std::string& message,
 // false after one log line when the page could not be opened.
 bool openWebPage(const std::string& url);
 
-}  // namespace desktop
+}  // namespace deskhost
