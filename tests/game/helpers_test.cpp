@@ -2,6 +2,7 @@
 // names, picture swaps, z-order and tag changes, sounds, and the round fade.
 #include <algorithm>
 
+#include "Globals.h"
 #include "ImageChange.h"
 #include "SceneHelpers.h"
 #include "SoundAction.h"
@@ -10,6 +11,8 @@
 #include "ZorderGlobal.h"
 #include "ZorderLocal.h"
 #include "engine/actions/actions.h"
+#include "engine/scene/label.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "game_test.h"
 
@@ -43,6 +46,51 @@ TEST_F(HelpersTest, CreateSpriteAddsAtItsZAndScalesOnlyUnderALayer) {
   EXPECT_EQ(child->getLocalZOrder(), 4);
   EXPECT_FLOAT_EQ(child->getScaleX(), 1.0f);
   EXPECT_FLOAT_EQ(a->getScaleX(), 2.0f);
+}
+
+TEST_F(HelpersTest, LabelsAreAnchoredTaggedAndInFront) {
+  auto label = createLabelSystem(layer.get(), "42", "Arial", 100, 200, 30, {255, 0, 0}, 7);
+  EXPECT_EQ(label->getString(), "42");
+  EXPECT_EQ(label->getAnchorPoint(), Vec2(0.5f, 0.7f));
+  EXPECT_EQ(label->getPosition(), Vec2(100, 200));
+  EXPECT_EQ(label->getTag(), 7);
+  EXPECT_EQ(label->getLocalZOrder(), 1);
+  EXPECT_EQ(label->getColor(), (Color3B{255, 0, 0}));
+  EXPECT_FLOAT_EQ(label->getSystemFontSize(), 30);
+}
+
+TEST_F(HelpersTest, BurstsPraiseOnlyDuringAnOperation) {
+  auto praise = [this] {
+    int n = 0;
+    for (const char* clip : {"fantastic.mp3", "Good Job.mp3", "Nice.mp3", "Osm.mp3",
+                             "verry good.mp3", "well done.mp3"})
+      n += effects(clip);
+    return n;
+  };
+  for (int i = 0; i < 3; ++i)
+    AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
+  EXPECT_EQ(praise(), 0);
+  inlevel = true;
+  for (int i = 0; i < 3; ++i)
+    AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
+  EXPECT_EQ(praise(), 3);
+}
+
+TEST_F(HelpersTest, ABurstStoppedAtOnceRemovesItselfWhenDone) {
+  auto burst = AddParticle(layer.get(), "ToolCompleteParticle.plist", {300, 300}, true, true, 15);
+  Handle<ParticleSystem> watch = burst;
+  EXPECT_EQ(burst->getParent(), layer.get());
+  EXPECT_EQ(burst->getLocalZOrder(), 15);
+  EXPECT_EQ(burst->getPosition(), Vec2(300, 300));
+  EXPECT_FALSE(burst->isActive());
+  EXPECT_TRUE(burst->isAutoRemoveOnFinish());
+  burst.reset();
+  seconds(10);
+  EXPECT_FALSE(watch);
+
+  auto kept = AddParticle(layer.get(), "ToolCompleteParticle.plist", {300, 300}, true, false, 15);
+  seconds(10);
+  EXPECT_EQ(kept->getParent(), layer.get());
 }
 
 TEST_F(HelpersTest, FormattedNamesTakeOneInt) {
