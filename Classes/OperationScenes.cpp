@@ -9,9 +9,9 @@ namespace {
 
 const std::array<SceneFactory, kLastLevel> kBuiltIn = {
     Phase1::createScene,  // 1: the first heart operation
-    SceneFactory{},  // 2: the second heart operation
-    SceneFactory{},  // 3: the stomach operation
-    SceneFactory{},  // 4: the leg operation
+    SceneFactory{},       // 2: the second heart operation
+    SceneFactory{},       // 3: the stomach operation
+    SceneFactory{},       // 4: the leg operation
 };
 
 std::array<SceneFactory, kLastLevel>& table() {

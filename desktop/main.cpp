@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
 
   GameApp& app = createGameApp();
   app.setCurrentLanguageCode(desk.lang.empty() ? languageFromEnvironment() : desk.lang);
-  deskhost::DesktopHost host({desk.data.empty() ? pack : desk.data, desk.mountDelay, opts.headless});
+  deskhost::DesktopHost host(
+      {desk.data.empty() ? pack : desk.data, desk.mountDelay, opts.headless});
   HostLayer::setCurrent(&host);
 
   runner::RunHooks hooks;
