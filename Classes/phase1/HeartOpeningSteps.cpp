@@ -175,7 +175,10 @@ void HeartOperation::sawRule() {
   const int needed = static_cast<int>(cutterHints.size()) - 1;
   for (auto& h : cutterHints) {
     Sprite* dot = h.get();
-    if (!dot || !dot->getBoundingBox().containsPoint(tipPoint())) continue;
+    // A passed dot waits at the sentinel point; a tip taken there must not count it again.
+    if (!dot || dot->getPosition() == kSentinel ||
+        !dot->getBoundingBox().containsPoint(tipPoint()))
+      continue;
     int count = countOnTag(*counter);
     dot->setPosition(kSentinel);  // out of sight: it counts once
     Sprite* saw = imgToolUse.get();

@@ -1,0 +1,161 @@
+// Phase1's plan of play. Targets are the tools' own target points; the finger goes where the
+// tool's tip offset puts the active area on them, one move a frame, a few points at a time.
+#include "phase1_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/sprite.h"
+#include "phase1/Phase1.h"
+
+namespace phase1plan {
+
+using engine::Vec2;
+
+namespace {
+constexpr double kFrame = 1.0 / 60;
+constexpr float kCarryStep = 15;  // points a frame while carrying a tool to its target
+constexpr float kFineStep = 5;    // while painting, sawing, stitching or dragging the bone
+
+// Where each tool's active area sits relative to the finger.
+constexpr Vec2 kTip[21] = {{-10, 150}, {150, 145},  {10, 100}, {20, 70},    {60, 90},   {-10, 200},
+                           {-10, 130}, {-100, 170}, {0, 130},  {-50, 100},  {150, -90}, {0, 140},
+                           {150, -90}, {0, 20},     {-70, 0},  {-120, -40}, {150, -90}, {150, -90},
+                           {-70, 90},  {-150, 100}, {-30, 100}};
+}  // namespace
+
+Plan::Plan(const Phase1& scene) : scene_(scene), off_(scene.offsetY()) {}
+
+Vec2 Plan::world(Vec2 p) const {
+  return scene_.convertToWorldSpace(p);
+}
+
+Vec2 Plan::iconPoint(int tool) const {
+  const engine::Sprite* panel = scene_.panel();
+  return panel ? panel->nodeToParentTransform().apply(scene_.home(tool)) : Vec2();
+}
+
+void Plan::add(double t, Event::Kind k, Vec2 p) {
+  events_.push_back({t, k, world(p)});
+  finger_ = p;
+}
+
+double Plan::glide(double t, Vec2 from, Vec2 to, float step) {
+  int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+  for (int i = 1; i <= n; ++i) {
+    t += kFrame;
+    add(t, Event::Kind::Move, from + (to - from) * (static_cast<float>(i) / n));
+  }
+  return t;
+}
+
+double Plan::carry(int tool, double t, Vec2 tipAt) {
+  tip_ = kTip[tool];
+  add(t, Event::Kind::Down, iconPoint(tool));
+  return glide(t, finger_, tipAt - tip_, kCarryStep);
+}
+
+double Plan::lift(double t) {
+  add(t, Event::Kind::Up, finger_);
+  return t;
+}
+
+double Plan::tap(double t, Vec2 p) {
+  add(t, Event::Kind::Down, p);
+  return lift(t + 0.1);
+}
+
+double Plan::paint(int tool, double t, Vec2 tipFrom, Vec2 tipTo) {
+  t = carry(tool, t, tipFrom);
+  t = glide(t, finger_, tipTo - tip_, kFineStep);
+  return lift(t + 0.1);
+}
+
+double Plan::rub(int tool, double t, Vec2 centre, int moves) {
+  t = carry(tool, t, centre);
+  Vec2 at = centre - tip_;
+  for (int i = 0; i < moves; ++i) {
+    t += kFrame;
+    add(t, Event::Kind::Move, at + Vec2(i % 2 ? 8.0f : -8.0f, 0));
+  }
+  return lift(t + 0.1);
+}
+
+double Plan::tool(int tool, double t) {
+  const float off = off_;
+  const Vec2 chest(397, 497 - off);
+  auto once = [&](Vec2 tipAt, double settle) { return lift(carry(tool, t, tipAt) + 0.1) + settle; };
+  auto twice = [&](Vec2 tipAt, double settle) {
+    double second = lift(carry(tool, t, tipAt) + 0.1) + 1.1;
+    return lift(carry(tool, second, tipAt) + 0.1) + settle;
+  };
+  auto pair = [&](Vec2 a, Vec2 b, double betweenSettle, double settle) {
+    double second = lift(carry(tool, t, a) + 0.1) + betweenSettle;
+    return lift(carry(tool, second, b) + 0.1) + settle;
+  };
+  switch (tool) {
+    case 0:
+      return once({397, 645}, 5.1);
+    case 1:
+      return once({499, 573 - off}, 5.1);
+    case 2: {
+      double k = once({153, 230}, 0.3);
+      for (int turn = 0; turn < 3; ++turn) k = tap(k, {416, 167}) + 1.1;
+      return k + 0.5;
+    }
+    case 3:
+      return once({347, 808}, 1.6);
+    case 4:
+      return once({406, 397}, 2.9);
+    case 5:
+      return once({312, 402}, 2.2);
+    case 6:
+    case 7:
+      return paint(tool, t, {399, 627 - off}, {399, 360 - off}) + 1.6;
+    case 8:
+      return rub(tool, t, chest, 56) + 1.2;
+    case 9:
+      return once(chest, 3.6);
+    case 10:
+      return twice(chest, 3.6);
+    case 11: {
+      const auto& dots = scene_.dots();
+      Vec2 first = dots.front() ? dots.front()->getPosition() : chest;
+      double k = carry(tool, t, first);
+      for (const auto& dot : dots)
+        if (dot) k = glide(k, finger_, dot->getPosition() - tip_, kFineStep);
+      return lift(k + 0.1) + 3.6;
+    }
+    case 12:
+      return twice({394, 487 - off}, 1.8);
+    case 13:
+      return pair({189, 697}, {580, 532}, 1.8, 2.7);
+    case 14:
+      return pair({360, 616}, {77, 794}, 1.8, 2.7);
+    case 15:
+      return pair({376, 709}, {518, 626}, 3.3, 3.6);
+    case 16: {
+      double k = twice({414, 507 - off}, 2.1);  // the hand holds the bone out 2.0 s later
+      add(k, Event::Kind::Down, {398, 334 - off});
+      k = glide(k, finger_, {406, 500 - off}, kFineStep);
+      return lift(k + 0.1) + 1.2;
+    }
+    case 17:
+      return twice(chest, 3.6);
+    case 18:
+      return paint(tool, t, {396, 610 - off}, {396, 390 - off}) + 3.6;
+    case 19:
+      return rub(tool, t, chest, 55) + 1.3;
+    case 20:
+      return once(chest, 4.0);
+    default:
+      return t;
+  }
+}
+
+double Plan::tools(int first, int last, double t) {
+  for (int i = first; i <= last; ++i) t = tool(i, t);
+  return t;
+}
+
+}  // namespace phase1plan
