@@ -94,7 +94,9 @@ TEST_F(StoreTest, KilledWhileFlushingInALoopLeavesAReadableStore) {
         s->flush();
       }
     }
-    usleep(20000 + round * 7000);
+    // Let the child write at least once (the machine may be busy), then kill it mid-loop.
+    for (int wait = 0; wait < 500 && !std::filesystem::exists(path()); ++wait) usleep(10000);
+    usleep(5000 + round * 3000);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
