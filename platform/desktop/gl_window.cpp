@@ -20,6 +20,9 @@ constexpr ContextKind kKinds[] = {
     {"GL ES 2.0 (EGL)", "1", SDL_GL_CONTEXT_PROFILE_ES, 2, 0},
     {"GL 3.0 (GLX)", "0", SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 3, 0},
 };
+bool isInvisible(const char* driver) {
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
 }  // namespace
 
 SDL_Point fitToScreen(int frameW, int frameH, int screenW, int screenH) {
@@ -35,6 +38,16 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("no display: SDL cannot open a window (") + SDL_GetError() +
              "); run with --headless";
+    return nullptr;
+  }
+  // SDL falls back to drivers that show nothing; a window nobody sees is no window, unless
+  // someone asked for that driver by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && isInvisible(driver) && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    *error = std::string("no display: SDL found only its \"") + driver +
+             "\" video driver; run with --headless";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_Rect usable{0, 0, 0, 0};

@@ -1,0 +1,142 @@
+// Desktop input: SDL events become the runner's touches (in design points), back key,
+// background and foreground; and the window's size fits the screen.
+#include <gtest/gtest.h>
+
+#include "desktop/gl_window.h"
+#include "desktop/sdl_input.h"
+
+using namespace desktop;
+using Type = runner::ScriptEvent::Type;
+
+namespace {
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.which = which;
+  } else {
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    e.button.which = which;
+  }
+  return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event key(SDL_Keycode k, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = k;
+  e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event window(Uint8 ev, int w = 0, int h = 0) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = ev;
+  e.window.data1 = w;
+  e.window.data2 = h;
+  return e;
+}
+
+struct Want {
+  Type type;
+  float x, y;
+};
+
+void expectEvents(const std::vector<SDL_Event>& in, const std::vector<Want>& want) {
+  InputState s;
+  s.windowWidth = 384;  // half the design size: exact fit doubles
+  s.windowHeight = 512;
+  std::vector<runner::ScriptEvent> out;
+  for (const auto& e : in) translateEvent(e, s, out);
+  ASSERT_EQ(out.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(out[i].type, want[i].type);
+    EXPECT_FLOAT_EQ(out[i].x, want[i].x);
+    EXPECT_FLOAT_EQ(out[i].y, want[i].y);
+  }
+}
+
+TEST(DesktopInput, TheLeftMouseButtonIsTheTouch) {
+  expectEvents({mouse(SDL_MOUSEMOTION, 5, 5), mouse(SDL_MOUSEBUTTONDOWN, 100, 50),
+                mouse(SDL_MOUSEMOTION, 110, 60), mouse(SDL_MOUSEBUTTONUP, 120, 500),
+                mouse(SDL_MOUSEMOTION, 130, 70)},
+               {{Type::Down, 200, 924}, {Type::Move, 220, 904}, {Type::Up, 240, 24}});
+}
+
+TEST(DesktopInput, OtherButtonsAndMouseEventsMadeFromTouchesAreDropped) {
+  expectEvents({mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT),
+                mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                mouse(SDL_MOUSEBUTTONUP, 10, 10)},
+               {});
+}
+
+TEST(DesktopInput, OnlyTheFirstFingerIsTheTouch) {
+  expectEvents({finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),
+                finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f), finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f),
+                finger(SDL_FINGERUP, 8, 0.2f, 0.2f), finger(SDL_FINGERUP, 7, 1, 1)},
+               {{Type::Down, 384, 768}, {Type::Move, 192, 512}, {Type::Up, 768, 0}});
+}
+
+TEST(DesktopInput, EscapeAndTheBackButtonAreTheBackKey) {
+  expectEvents({key(SDLK_ESCAPE), key(SDLK_ESCAPE, 1), key(SDLK_a), key(SDLK_AC_BACK)},
+               {{Type::KeyBack, 0, 0}, {Type::KeyBack, 0, 0}});
+}
+
+TEST(DesktopInput, MinimisingIsTheBackgroundAndRestoringTheForeground) {
+  expectEvents({window(SDL_WINDOWEVENT_RESTORED), mouse(SDL_MOUSEBUTTONDOWN, 0, 0),
+                window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_MINIMIZED),
+                window(SDL_WINDOWEVENT_RESTORED)},
+               {{Type::Down, 0, 1024},
+                {Type::Cancel, 0, 0},
+                {Type::Background, 0, 0},
+                {Type::Foreground, 0, 0}});
+}
+
+TEST(DesktopInput, ResizingChangesTheScaleAndQuittingIsNoted) {
+  InputState s;
+  std::vector<runner::ScriptEvent> out;
+  translateEvent(window(SDL_WINDOWEVENT_SIZE_CHANGED, 1536, 2048), s, out);
+  translateEvent(mouse(SDL_MOUSEBUTTONDOWN, 1536, 1024), s, out);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  translateEvent(quit, s, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_FLOAT_EQ(out[0].x, 768);
+  EXPECT_FLOAT_EQ(out[0].y, 512);
+  EXPECT_TRUE(s.resized);
+  EXPECT_TRUE(s.quit);
+}
+
+TEST(DesktopWindow, FitsTheScreenAtTheFramesShape) {
+  struct Case {
+    int fw, fh, sw, sh, w, h;
+  } cases[] = {
+      {768, 1024, 1920, 1080, 729, 972},   // too tall: shrunk, still 3:4
+      {768, 1024, 2560, 1440, 768, 1024},  // fits: as asked
+      {1024, 768, 1280, 800, 960, 720},    // landscape
+      {768, 1024, 0, 0, 768, 1024},        // no screen size known
+  };
+  for (const auto& c : cases) {
+    SDL_Point p = fitToScreen(c.fw, c.fh, c.sw, c.sh);
+    EXPECT_EQ(p.x, c.w) << c.sw << "x" << c.sh;
+    EXPECT_EQ(p.y, c.h) << c.sw << "x" << c.sh;
+  }
+}
+
+}  // namespace

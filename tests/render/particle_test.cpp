@@ -1,0 +1,131 @@
+// Particle systems without any GL context: bad files give an empty system and one log line;
+// emission follows the definition; stopping and removing itself when finished.
+#include "engine/io/file_utils.h"
+#include "engine/io/texture_cache.h"
+#include "engine/render/texture.h"
+#include "engine/scene/particle_system.h"
+#include "test_support.h"
+
+using namespace engine;
+
+namespace {
+
+std::string plist(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
+         "</dict></plist>";
+}
+
+std::string key(const std::string& k, double v) {
+  return "<key>" + k + "</key><real>" + std::to_string(v) + "</real>";
+}
+
+// 60 particles a second (max 30 over a life of 0.5 s) for the given duration.
+std::string steady(double duration) {
+  return key("maxParticles", 30) + key("particleLifespan", 0.5) + key("duration", duration) +
+         key("speed", 50) + key("startParticleSize", 8) +
+         "<key>textureFileName</key><string>particle_dot.png</string>";
+}
+
+class ParticleTest : public testing_support::EngineTest {
+ protected:
+  std::shared_ptr<ParticleSystem> load(const std::string& name, const std::string& text) {
+    testing_support::writeFile(tempDir + "/" + name, text);
+    FileUtils::getInstance()->addSearchPath(tempDir);
+    return ParticleSystem::create(name);
+  }
+};
+
+TEST_F(ParticleTest, BrokenDefinitionsGiveAnEmptySystemAndOneLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* line;
+  } cases[] = {
+      {"notxml.plist", "<plist><dict><key>x", "particle: \"notxml.plist\": not valid XML"},
+      {"nodict.plist", "<plist><array/></plist>", "particle: \"nodict.plist\": no top-level"},
+      {"nokeys.plist", plist(key("angle", 90)),
+       "particle: \"nokeys.plist\": no maxParticles, particleLifespan; the system is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines.clear();
+    auto p = load(c.name, c.text);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->getTotalParticles(), 0);
+    EXPECT_EQ(countLogged("particle: "), 1);
+    EXPECT_TRUE(logged(c.line)) << (lines.empty() ? "" : lines.front());
+  }
+  lines.clear();
+  auto missing = ParticleSystem::create("Nowhere.plist");
+  EXPECT_EQ(missing->getTotalParticles(), 0);
+  EXPECT_EQ(lines.size(), 1u);  // the file look-up's own line
+  EXPECT_TRUE(logged("files: \"Nowhere.plist\" not found"));
+}
+
+TEST_F(ParticleTest, AnEmptySystemRemovesItselfAtOnceWhenAskedTo) {
+  auto scene = runScene();
+  auto p = load("empty.plist", "junk");
+  p->setAutoRemoveOnFinish(true);
+  scene->addChild(p);
+  frames(2);
+  EXPECT_EQ(p->getParent(), nullptr);
+}
+
+TEST_F(ParticleTest, EmitsAtItsRateForItsDurationThenRemovesItself) {
+  auto scene = runScene();
+  auto p = load("steady.plist", plist(steady(0.5)));
+  ASSERT_TRUE(p->getTexture());
+  EXPECT_EQ(p->getTexture()->name(), "particle_dot.png");
+  p->setAutoRemoveOnFinish(true);
+  scene->addChild(p);
+  frames(15);  // 0.25 s at 60 a second
+  EXPECT_NEAR(static_cast<double>(p->getParticleCount()), 15, 1);
+  frames(15);
+  EXPECT_NEAR(static_cast<double>(p->getParticleCount()), 30, 1);  // full: each lives 0.5 s
+  EXPECT_FALSE(p->isActive());
+  frames(28);
+  EXPECT_EQ(p->getParent(), scene.get());
+  frames(4);  // the last one was born at 0.5 s and dies at 1.0 s
+  EXPECT_EQ(p->getParent(), nullptr);
+}
+
+TEST_F(ParticleTest, StoppingLetsTheEmittedParticlesLiveOut) {
+  auto scene = runScene();
+  auto p = load("forever.plist", plist(steady(-1)));
+  scene->addChild(p);
+  frames(10);
+  EXPECT_TRUE(p->isActive());
+  size_t born = p->getParticleCount();
+  EXPECT_GT(born, 5u);
+  p->stopSystem();
+  frames(1);
+  EXPECT_LE(p->getParticleCount(), born);
+  frames(30);
+  EXPECT_EQ(p->getParticleCount(), 0u);
+  EXPECT_EQ(p->getParent(), scene.get());  // not asked to remove itself
+  p->resetSystem();
+  frames(5);
+  EXPECT_GT(p->getParticleCount(), 0u);
+}
+
+TEST_F(ParticleTest, AMissingTextureShowsThePlaceholderAfterOneLine) {
+  auto p = load("notex.plist", plist(key("maxParticles", 5) + key("particleLifespan", 1) +
+                                     "<key>textureFileName</key><string>gone.png</string>"));
+  ASSERT_TRUE(p->getTexture());
+  EXPECT_TRUE(p->getTexture()->isPlaceholder());
+  EXPECT_EQ(countLogged("particle: texture \"gone.png\" not found"), 1);
+}
+
+TEST_F(ParticleTest, TheGamesDefinitionsLoad) {
+  for (const char* f :
+       {"ToolCompleteParticle.plist", "PhaseCompleteParticle.plist", "showerParticle.plist"}) {
+    SCOPED_TRACE(f);
+    auto p = ParticleSystem::create(f);
+    EXPECT_GT(p->getTotalParticles(), 0);
+    ASSERT_TRUE(p->getTexture());
+    EXPECT_FALSE(p->getTexture()->isPlaceholder());
+  }
+  EXPECT_FALSE(logged("particle: "));
+}
+
+}  // namespace

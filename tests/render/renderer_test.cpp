@@ -1,0 +1,126 @@
+// The GL renderer and render textures: batching by texture and blend function, upload on first
+// use and release when the cache lets go, render textures with and without a renderer.
+#include <GLES2/gl2.h>
+
+#include "engine/io/texture_cache.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/sprite.h"
+#include "render_support.h"
+
+using namespace engine;
+using namespace render_testing;
+
+namespace {
+
+class RendererTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    open(128, 96);
+  }
+  int drawCallsOf(Scene& s) {
+    gl->beginFrame();
+    renderer().resetDrawCalls();
+    drawTree(renderer(), s, AffineTransform::identity());
+    gl->endFrame();
+    return renderer().drawCalls();
+  }
+};
+
+TEST_F(RendererTest, QuadsShareADrawCallWhileTextureAndBlendStayTheSame) {
+  auto a = quarters(8, 8), b = solid(8, 8, {9, 9, 9});
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::shared_ptr<Texture>, BlendFunc>> sprites;
+    int calls;
+  } cases[] = {
+      {"one texture", {{a, {}}, {a, {}}, {a, {}}, {a, {}}}, 1},
+      {"two textures in runs", {{a, {}}, {a, {}}, {b, {}}, {b, {}}}, 2},
+      {"textures taking turns", {{a, {}}, {b, {}}, {a, {}}, {b, {}}}, 4},
+      {"a blend function between", {{a, {}}, {a, BlendFunc::additive()}, {a, {}}}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = Scene::create();
+    for (const auto& [tex, blend] : c.sprites) {
+      auto sp = Sprite::createWithTexture(tex);
+      sp->setBlendFunc(blend);
+      s->addChild(sp);
+    }
+    EXPECT_EQ(drawCallsOf(*s), c.calls);
+  }
+}
+
+TEST_F(RendererTest, TexturesUploadOnFirstUseAndGoWhenTheCachePurgesThem) {
+  auto tex = TextureCache::getInstance()->addImage("DummyBrush.png");
+  ASSERT_FALSE(tex->isPlaceholder());
+  EXPECT_EQ(tex->glName, 0u);
+  auto s = Scene::create();
+  s->addChild(Sprite::createWithTexture(tex));
+  drawCallsOf(*s);
+  GLuint name = tex->glName;
+  ASSERT_NE(name, 0u);
+  EXPECT_TRUE(glIsTexture(name));
+  s.reset();
+  tex.reset();
+  TextureCache::getInstance()->removeUnusedTextures();
+  EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(RendererTest, ARenderTextureDrawsAVisitedNodeWithItsOwnTransformOnly) {
+  auto rt = RenderTexture::create(128, 96);
+  auto parent = Node::create();
+  parent->setPosition({40, 30});  // not applied inside the texture
+  auto pic = Sprite::createWithTexture(solid(16, 16, {0, 200, 0}));
+  pic->setPosition({20, 70});
+  parent->addChild(pic);
+  rt->beginWithClear(1, 0, 0, 0.5f);
+  rt->visitNode(*pic);
+  rt->end();
+  auto img = rt->readPixels();
+  ASSERT_TRUE(img);
+  ASSERT_EQ(img->width, 128);
+  const uint8_t* green = img->pixel(20, 96 - 70);  // rows from the top
+  EXPECT_EQ(green[1], 200);
+  EXPECT_EQ(green[3], 255);
+  const uint8_t* clear = img->pixel(100, 10);
+  EXPECT_EQ(clear[0], 255) << "straight, not premultiplied";
+  EXPECT_NEAR(clear[3], 128, 1);
+  EXPECT_EQ(rt->visitCount(), 1u);
+
+  rt->clear(0, 0, 1, 1);
+  EXPECT_EQ(rt->readPixels()->pixel(20, 26)[2], 255);
+}
+
+TEST_F(RendererTest, ARenderTextureShowsUprightAtItsPosition) {
+  auto s = Scene::create();
+  auto rt = RenderTexture::create(128, 96);
+  rt->setPosition({64, 48});
+  s->addChild(rt);
+  auto pic = Sprite::createWithTexture(quarters(40, 40));
+  pic->setPosition({40, 60});
+  rt->begin();
+  rt->visitNode(*pic);
+  rt->end();
+  runScene(s);
+  auto img = shoot();
+  EXPECT_TRUE(near(pixelAtPoint(*img, {30, 70}), {255, 0, 0}));  // top left stays top left
+  EXPECT_TRUE(near(pixelAtPoint(*img, {50, 50}), {255, 220, 0}));
+}
+
+TEST(RenderTextureWithoutRenderer, CallsOnlyCount) {
+  ASSERT_EQ(Renderer::current(), nullptr);
+  auto rt = RenderTexture::create(64, 64);
+  auto n = Sprite::create();
+  rt->begin();
+  for (int i = 0; i < 3; ++i) rt->visitNode(*n);
+  rt->end();
+  rt->renderAtOnce();
+  rt->clear(0, 0, 0, 0);
+  EXPECT_EQ(rt->visitCount(), 3u);
+  EXPECT_EQ(rt->readPixels(), nullptr);
+  EXPECT_EQ(rt->getContentSize(), Size(64, 64));
+  EXPECT_EQ(rt->getSprite()->getContentSize(), Size(64, 64));
+}
+
+}  // namespace
