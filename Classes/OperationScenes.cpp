@@ -4,6 +4,7 @@
 #include <array>
 
 #include "phase1/Phase1.h"
+#include "phase4/Phase4.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ const std::array<SceneFactory, kLastLevel> kBuiltIn = {
     Phase1::createScene,  // 1: the first heart operation
     SceneFactory{},       // 2: the second heart operation
     SceneFactory{},       // 3: the stomach operation
-    SceneFactory{},       // 4: the leg operation
+    Phase4::createScene,  // 4: the leg operation
 };
 
 std::array<SceneFactory, kLastLevel>& table() {

@@ -1,0 +1,76 @@
+// Phase4: the leg operation. Eight tools treat the leg in turn (wipe, spray, cut, hooks, the
+// bone popup's glue and brush, stitches, bandage), hinted by rings of the hint overlay.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "operation/OperationScene.h"
+
+namespace engine {
+class Scene;
+}
+
+class Phase4 : public operation::OperationScene {
+ public:
+  static constexpr int kToolCount = 8;
+  static constexpr int kStitches = 8;
+  static constexpr int kBandageLayers = 4;
+  static constexpr int kBoneDirts = 4;
+
+  static std::shared_ptr<engine::Scene> createScene();
+  static std::shared_ptr<Phase4> create();
+  Phase4();
+
+  void createPopup() override;
+  void closePopup() override;  // also closes the wound a second later
+  using OperationScene::drawTexture;
+
+  // What tests and the storyboard read.
+  engine::Sprite* picture(const std::string& member) const;
+  engine::Sprite* stitch(int i) const;
+  engine::Sprite* bandage(int i) const;  // in the order of laying
+  engine::Sprite* boneDirt(int k) const;
+  HintAnimation* hint(int layer) const { return hintLayer(layer); }
+
+ protected:
+  void createLayout() override;
+  std::vector<operation::ToolRow> createTools() override;
+  void createCheckPoints() override;
+  void beforeToolRelease() override;
+
+ private:
+  engine::Vec2 sceneCentre() const;
+  void createWoundPictures();
+  void closeWound();
+  void hideRing(int layer);
+  void hideRings(int first, int last);
+  engine::Vec2 placeOf(const engine::Handle<engine::Sprite>& s) const;
+
+  // --- the steps, one small function each (Phase4Steps.cpp, Phase4BoneSteps.cpp)
+  void wipeRule();
+  void sprayRule();
+  std::vector<engine::Node*> legAndLineCopy();
+  void openCutUnderCopy();
+  void cutCounted(int count);
+  void cutDone();
+  void hookRule();
+  void placeLeftHook();
+  void placeRightHook();
+  void glueRule();
+  void brushRule();
+  void brushAway(int dirt);
+  void stitchRule();
+  void bandageRule();
+
+  // --- the leg operation's own members (names as the game's design uses them)
+  engine::Handle<engine::Sprite> imgChair, imgCharacter, imgCharacterBlink, imgLeg, imgLegCloth;
+  engine::Handle<engine::Sprite> imgTool1Injury, imgTool3Line, imgTool3Injury;
+  engine::Handle<engine::Sprite> imgTool4Left, imgTool4Right;
+  std::array<engine::Handle<engine::Sprite>, kStitches> imgTanka;
+  std::array<engine::Handle<engine::Sprite>, kBandageLayers> imgPata;
+  engine::Handle<engine::Sprite> imgPopupBg, imgBonePopup, imgBoneInjury;
+  std::array<engine::Handle<engine::Sprite>, kBoneDirts> imgBoneDirt;
+};

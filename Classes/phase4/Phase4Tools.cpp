@@ -1,0 +1,119 @@
+// Phase4's tool table: one row per tool, in panel order, with its picture, anchor, active
+// area, tip offset, clamp, the rings it shows at the pick and the step it plays.
+#include "HintAnimation.h"
+#include "SceneHelpers.h"
+#include "phase4/Phase4.h"
+
+using engine::Sprite;
+using engine::Vec2;
+using operation::PaintDef;
+using operation::RoundHintDef;
+using operation::ToolRow;
+
+namespace {
+constexpr Vec2 kInjuryRing{221, 526};
+}
+
+std::vector<ToolRow> Phase4::createTools() {
+  auto shown = [](engine::Handle<Sprite> h) { return [h] { return h && h->isVisible(); }; };
+  auto hidden = [](engine::Handle<Sprite> h) { return [h] { return h && !h->isVisible(); }; };
+  auto notRemoved = [](engine::Handle<Sprite> h) {
+    return [h] { return h && h->getScaleX() == 1; };
+  };
+
+  // The hook goes to the left side first; once that one is set, to the right, mirrored.
+  const std::vector<RoundHintDef> hookRings{
+      {.at = placeOf(imgTool4Right), .when = shown(imgTool4Left)},
+      {.at = placeOf(imgTool4Left), .when = hidden(imgTool4Left)}};
+  std::vector<RoundHintDef> dirtRings, stitchRings;
+  for (int k = 0; k < kBoneDirts; ++k)
+    dirtRings.push_back(
+        {.layer = k, .at = placeOf(imgBoneDirt[k]), .when = notRemoved(imgBoneDirt[k])});
+  for (int i = 0; i < kStitches; ++i)
+    stitchRings.push_back(
+        {.layer = i, .at = placeOf(imgTanka[i]), .delay = 0, .when = hidden(imgTanka[i])});
+
+  return {
+      // 1: wipes the muddy scrape away, its opacity the counter
+      {.picture = "Ph4_ToolUse_1.png",
+       .anchor = {0.5f, 0},
+       .hitScale = 0.4f,
+       .tip = {0, 60},
+       .hints = {{.at = kInjuryRing}},
+       .onMove = [this] { wipeRule(); }},
+      // 2: sprayed where the scrape was
+      {.picture = "Ph4_ToolUse_21.png",
+       .anchor = {0.5f, 0},
+       .hitScale = 0.4f,
+       .tip = {0, 100},
+       .hints = {{.at = kInjuryRing}},
+       .onMove = [this] { sprayRule(); }},
+      // 3: the scalpel paints the copy of the leg away along the cut
+      {.picture = "Ph4_ToolUse_3.png",
+       .anchor = {0.3f, 0.5f},
+       .hitScale = 0.3f,
+       .tip = {-90, 20},
+       .hints = {{.at = kInjuryRing}},
+       .paint = PaintDef{.copy = [this] { return legAndLineCopy(); },
+                         .afterCopy = [this] { openCutUnderCopy(); },
+                         .onCount = [this](int count) { cutCounted(count); },
+                         .onDone = [this] { cutDone(); }}},
+      // 4: a hook set on each side of the cut; the bone popup opens after the second
+      {.picture = "Ph4_ToolUse_4.png",
+       .anchor = {0.5f, 0},
+       .hitScale = 0.4f,
+       .tip = {0, 50},
+       .hints = hookRings,
+       .dress = [this](Sprite& s) { s.setFlippedX(imgTool4Left && imgTool4Left->isVisible()); },
+       .onMove = [this] { hookRule(); }},
+      // 5: glue on the bone's crack, in the popup; it cannot go left of the popup's edge
+      {.picture = "Ph4_ToolUse_5.png",
+       .anchor = {0.1f, 0.8f},
+       .hitScale = 0.4f,
+       .tip = {0, 50},
+       .clamp = {.minX = 168},
+       .hints = {{.at = {414, 620}}},
+       .onMove = [this] { glueRule(); }},
+      // 6: brushes the four specks of dirt off the bone, one per application
+      {.picture = "Ph4_ToolUse_6.png",
+       .anchor = {0.8f, 0.2f},
+       .hitScale = 0.2f,
+       .tip = {-190, 200},
+       .hints = dirtRings,
+       .dress =
+           [](Sprite& s) {
+             createSprite(&s, "Ph4_ToolUse_61.png", {28, s.getContentSize().height - 90}, -1);
+           },
+       .onMove = [this] { brushRule(); }},
+      // 7: eight stitches along the closed cut
+      {.picture = "Ph4_ToolUse_7.png",
+       .anchor = {0.5f, 0.2f},
+       .hitScale = 0.2f,
+       .tip = {-20, 100},
+       .hints = stitchRings,
+       .onMove = [this] { stitchRule(); }},
+      // 8: four bandage layers, one per application; the last ends the operation
+      {.picture = "Ph4_ToolUse_8.png",
+       .anchor = {0.5f, 0.2f},
+       .hitScale = 0.5f,
+       .tip = {-20, 50},
+       .hints = {{.at = {238, 455}, .delay = 0}},
+       .onMove = [this] { bandageRule(); }},
+  };
+}
+
+// --- the rings
+
+void Phase4::hideRing(int layer) {
+  if (HintAnimation* h = hintLayer(layer)) h->HideRoundHint();
+}
+
+void Phase4::hideRings(int first, int last) {
+  for (int k = first; k <= last; ++k) hideRing(k);
+}
+
+// Every lifted finger takes all rings away, whatever the tool did.
+void Phase4::beforeToolRelease() {
+  hideRings(0, kStitches - 1);
+  if (HintAnimation* h = hintLayer(0)) h->HideHint();
+}

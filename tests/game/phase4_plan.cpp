@@ -1,0 +1,104 @@
+// The leg operation's plan of play, one row per tool: each application picks the tool, carries
+// its working end to the first point of a path (15 points a frame), follows the rest of the
+// path finely (5 points a frame), rubs there if the step wants rubbing, and lifts the finger.
+// The wait after it covers the step's touch hold and the next icon's slide into the panel.
+#include "phase4_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace phase4plan {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr float kCarryStep = 15;
+constexpr float kFineStep = 5;
+
+struct Application {
+  std::vector<Vec2> path;  // where the working end goes, in order
+  int rubs = 0;            // short moves back and forth at the end of the path
+  double settle = 0.3;     // from the lift to the next pick
+};
+
+struct ToolPlan {
+  Vec2 tip;
+  std::vector<Application> applications;
+};
+
+// Bone dirt is approached from below: the lower speck of a pair is met first.
+const ToolPlan kTools[] = {
+    // 1: rubbed over the scrape until it is gone (51 passes); 2.0 s hold
+    {{0, 60}, {{.path = {{229, 506}}, .rubs = 60, .settle = 2.1}}},
+    // 2: sprayed on its place; 4.2 s hold
+    {{0, 100}, {{.path = {{229, 506}}, .settle = 4.3}}},
+    // 3: painted up the shin through the eight check points; 1.5 s hold
+    {{-90, 20}, {{.path = {{241, 360}, {229, 532}}, .settle = 1.6}}},
+    // 4: the left hook, then the right one; 3.0 s hold, the next icon in at 3.0 s
+    {{0, 50}, {{.path = {{139, 466}}}, {.path = {{329, 473}}, .settle = 3.1}}},
+    // 5: glue on the crack; the next icon in 2.5 s later
+    {{0, 50}, {{.path = {{412, 619}}, .settle = 2.6}}},
+    // 6: the four specks, 1.3 s hold each; the next icon in 3.0 s after the last
+    {{-190, 200},
+     {{.path = {{317, 633}}, .settle = 1.4},
+      {.path = {{318, 674}}, .settle = 1.4},
+      {.path = {{514, 638}}, .settle = 1.4},
+      {.path = {{511, 670}}, .settle = 3.1}}},
+    // 7: one sweep up the cut over the eight stitches; the next icon in 2.0 s later
+    {{-20, 100}, {{.path = {{239, 365}, {231, 520}}, .settle = 2.1}}},
+    // 8: four bandage layers; the end comes 2.5 s after the last, then a 1 s fade
+    {{-20, 50},
+     {{.path = {{237, 451}}},
+      {.path = {{237, 451}}},
+      {.path = {{237, 451}}},
+      {.path = {{237, 451}}, .settle = 4.0}}},
+};
+
+constexpr int kToolCount = static_cast<int>(sizeof kTools / sizeof kTools[0]);
+
+}  // namespace
+
+Vec2 tipOffset(int tool) {
+  return tool >= 0 && tool < kToolCount ? kTools[tool].tip : Vec2();
+}
+
+void Plan::add(double t, Event::Kind k, Vec2 p) {
+  events_.push_back({t, k, p});
+  finger_ = p;
+}
+
+double Plan::glide(double t, Vec2 to, float step) {
+  const Vec2 from = finger_;
+  int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+  for (int i = 1; i <= n; ++i) {
+    t += kFrame;
+    add(t, Event::Kind::Move, from + (to - from) * (static_cast<float>(i) / n));
+  }
+  return t;
+}
+
+double Plan::tool(int tool, double t) {
+  if (tool < 0 || tool >= kToolCount) return t;
+  const ToolPlan& plan = kTools[tool];
+  for (const Application& a : plan.applications) {
+    add(t, Event::Kind::Down, kIcon);
+    for (size_t i = 0; i < a.path.size(); ++i)
+      t = glide(t, a.path[i] - plan.tip, i == 0 ? kCarryStep : kFineStep);
+    const Vec2 at = finger_;
+    for (int r = 0; r < a.rubs; ++r) {
+      t += kFrame;
+      add(t, Event::Kind::Move, at + Vec2(r % 2 ? 6.0f : -6.0f, 0));
+    }
+    t += 0.1;
+    add(t, Event::Kind::Up, finger_);
+    t += a.settle;
+  }
+  return t;
+}
+
+double Plan::tools(int first, int last, double t) {
+  for (int i = first; i <= last; ++i) t = tool(i, t);
+  return t;
+}
+
+}  // namespace phase4plan
