@@ -31,12 +31,12 @@ bool isOn() {
   return !state().dir.empty();
 }
 
-void stepDone(const std::string& scene, int tool) {
+void stepDone(const std::string& scene, int tool, double delay) {
   State& s = state();
   if (s.dir.empty()) return;
   char name[160];
   std::snprintf(name, sizeof name, "/%03d-%s-tool%02d.png", ++s.taken, scene.c_str(), tool);
-  s.pending.push_back({engine::Director::getInstance()->getTime() + kDelay, s.dir + name});
+  s.pending.push_back({engine::Director::getInstance()->getTime() + delay, s.dir + name});
 }
 
 std::vector<std::string> due(double now) {

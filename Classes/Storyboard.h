@@ -13,8 +13,9 @@ inline constexpr double kDelay = 1.0;
 // The folder the pictures go to; empty switches the storyboard off (the default).
 void setDirectory(const std::string& dir);
 bool isOn();
-// The operation frame's call when the step of `tool` in scene `scene` is done.
-void stepDone(const std::string& scene, int tool);
+// The operation frame's call when the step of `tool` in scene `scene` is done; its picture is
+// taken `delay` seconds later (sooner for a step whose result shows only briefly).
+void stepDone(const std::string& scene, int tool, double delay = kDelay);
 // The picture files whose moment has come by game time `now` (each returned once).
 std::vector<std::string> due(double now);
 // Forgets pending pictures and restarts the numbering (tests).

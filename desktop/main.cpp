@@ -5,6 +5,7 @@
 
 #include "GameApp.h"
 #include "GameSettings.h"
+#include "Storyboard.h"
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
 #include "runner/desktop_or_headless.h"
@@ -39,6 +40,7 @@ struct DesktopOptions {
   std::string lang;
   double mountDelay = 0;
   GameSettings settings = defaultGameSettings();
+  std::string storyboard;
 };
 
 void addOptions(CLI::App& app, DesktopOptions& o) {
@@ -51,6 +53,19 @@ void addOptions(CLI::App& app, DesktopOptions& o) {
   app.add_option("--game-page", o.settings.gameStorePage, "The game's store page (rate button)");
   app.add_option("--more-apps-page", o.settings.moreAppsStorePage,
                  "The store page of the maker's other apps");
+  app.add_option("--storyboard", o.storyboard,
+                 "Write a picture to DIR shortly after each operation step (and one at the start)");
+}
+
+// The storyboard's first picture is the start: asking for it gives a headless run its frames.
+void startStoryboard(const std::string& dir, runner::RunOptions& opts, runner::RunHooks& hooks) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  Storyboard::setDirectory(dir);
+  opts.screenshots.insert(opts.screenshots.begin(), {0.0, dir + "/000-start.png"});
+  hooks.afterDraw = [](double time) {
+    for (const std::string& file : Storyboard::due(time)) runner::requestCapture(file);
+  };
 }
 
 }  // namespace
@@ -77,6 +92,7 @@ int main(int argc, char** argv) {
   hooks.beforeLaunch = [&host] { host.createView(kWindowTitle); };
   hooks.onFrame = [&host](double time) { host.onFrame(time); };
   hooks.onAlert = [&host](const std::string& answer) { host.answerAlert(answer); };
+  if (!desk.storyboard.empty()) startStoryboard(desk.storyboard, opts, hooks);
   auto backend = runner::makeBackend(opts);
   int rc = runner::run(app, *backend, opts, hooks);
   HostLayer::setCurrent(nullptr);

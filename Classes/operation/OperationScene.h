@@ -137,7 +137,9 @@ class OperationScene : public engine::Layer {
   void handOver(int tool, float delay) { handOver(tool, delay, delay); }
   // The last step: the icon sinks, the operation celebrates and fades round to the levels.
   void finishOperation(int tool, float delayOut);
-  void stepDone(int tool);  // tells the storyboard once per tool
+  // Tells the storyboard once per tool; a step whose result shows briefly asks for an earlier
+  // picture than the default.
+  void stepDone(int tool, double pictureDelay = -1);
   void showMarker(const MarkerDef& m);
   void removeMarker(int slot);
   void removeMarkers();

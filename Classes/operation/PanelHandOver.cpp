@@ -83,9 +83,9 @@ void OperationScene::finishOperation(int tool, float delayOut) {
       engine::CallFunc::create([this] { exitWithRoundFade(); })));
 }
 
-void OperationScene::stepDone(int tool) {
+void OperationScene::stepDone(int tool, double pictureDelay) {
   if (!announced_.insert(tool).second) return;
-  Storyboard::stepDone(getName(), tool);
+  Storyboard::stepDone(getName(), tool, pictureDelay < 0 ? Storyboard::kDelay : pictureDelay);
 }
 
 }  // namespace operation

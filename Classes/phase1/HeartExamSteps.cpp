@@ -76,6 +76,7 @@ bool HeartOperation::turnKnob(const KnobValues& v) {
                                      DelayTime::create(0.2f),
                                      ImageChange::create("Ph1_ToolUse_2.png")));
   if (turns != 252) return true;
+  stepDone(v.tool, 0.3);  // the cuff hides 0.5 s after its last turn
   if (v.holdOnLastTurn > 0) HoldTouchOFF(v.holdOnLastTurn);
   removeMarker(0);
   placed->runAction(
@@ -96,6 +97,7 @@ void HeartOperation::dressReadout(Sprite& tool) {
 void HeartOperation::readoutRule(const ReadingValues& v) {
   if (!tipBoxContains(markerPoint(0))) return;
   const int tool = SelectedTool;
+  stepDone(tool, 0.6);  // the number shows from 0.5 s to 0.8 s
   if (Sprite* t = restTool(v.restAt, 0.8f))
     if (Node* label = t->getChildByTag(kChildTag))
       label->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));

@@ -176,8 +176,7 @@ void HeartOperation::sawRule() {
   for (auto& h : cutterHints) {
     Sprite* dot = h.get();
     // A passed dot waits at the sentinel point; a tip taken there must not count it again.
-    if (!dot || dot->getPosition() == kSentinel ||
-        !dot->getBoundingBox().containsPoint(tipPoint()))
+    if (!dot || dot->getPosition() == kSentinel || !dot->getBoundingBox().containsPoint(tipPoint()))
       continue;
     int count = countOnTag(*counter);
     dot->setPosition(kSentinel);  // out of sight: it counts once

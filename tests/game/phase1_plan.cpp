@@ -135,10 +135,7 @@ double Plan::tool(int tool, double t) {
     case 15:
       return pair({376, 709}, {518, 626}, 3.3, 3.6);
     case 16: {
-      double k = twice({414, 507 - off}, 2.1);  // the hand holds the bone out 2.0 s later
-      add(k, Event::Kind::Down, {398, 334 - off});
-      k = glide(k, finger_, {406, 500 - off}, kFineStep);
-      return lift(k + 0.1) + 1.2;
+      return placeBone(twice({414, 507 - off}, 2.1));  // the hand holds it out 2.0 s later
     }
     case 17:
       return twice(chest, 3.6);
@@ -151,6 +148,12 @@ double Plan::tool(int tool, double t) {
     default:
       return t;
   }
+}
+
+double Plan::placeBone(double t) {
+  add(t, Event::Kind::Down, {398, 334 - off_});
+  t = glide(t, finger_, {406, 500 - off_}, kFineStep);
+  return lift(t + 0.1) + 1.2;
 }
 
 double Plan::tools(int first, int last, double t) {

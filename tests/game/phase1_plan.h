@@ -28,6 +28,9 @@ class Plan {
   double tool(int tool, double t);
   // Tools first..last in turn; returns when the last one's step is over.
   double tools(int first, int last, double t);
+  // Takes the bone the hand holds out and drags it into place; returns when the next tool
+  // can be picked.
+  double placeBone(double t);
   const std::vector<Event>& events() const { return events_; }
 
  private:
