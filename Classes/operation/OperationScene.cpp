@@ -104,24 +104,21 @@ void OperationScene::HoldTouchOFF(float seconds) {
 // --- popups: the same sprites shown and hidden, keeping their state in between
 
 void OperationScene::openPopup() {
-  for (auto& h : popupSprites) {
-    if (engine::Node* n = h.get()) {
-      if (style_.popupShow == PopupShow::ByVisibility)
-        n->setVisible(true);
-      else
-        n->setScale(1);
-    }
-  }
+  showPopup(true);
 }
 
 void OperationScene::closePopup() {
+  showPopup(false);
+}
+
+void OperationScene::showPopup(bool open) {
   for (auto& h : popupSprites) {
-    if (engine::Node* n = h.get()) {
-      if (style_.popupShow == PopupShow::ByVisibility)
-        n->setVisible(false);
-      else
-        n->setScale(0);
-    }
+    engine::Node* n = h.get();
+    if (!n) continue;
+    if (style_.popupShow == PopupShow::ByVisibility)
+      n->setVisible(open);
+    else
+      n->setScale(open ? 1.0f : 0.0f);
   }
 }
 

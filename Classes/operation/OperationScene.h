@@ -181,6 +181,7 @@ class OperationScene : public engine::Layer {
 
  private:
   void adaptToScreenClass();
+  void showPopup(bool open);
   void createPaintTexture();
   void testLevelButton();
   void updateTouchPos(const engine::Touch& t);
@@ -195,5 +196,20 @@ class OperationScene : public engine::Layer {
   int touchId_ = -1;  // the touch that is down, -1 when none
   bool leaving_ = false;
 };
+
+// The two factories every operation has: the layer, null when its build step fails, and the
+// scene that holds it (empty when there is no layer).
+template <class T>
+std::shared_ptr<T> createOperation() {
+  auto layer = std::make_shared<T>();
+  return layer->init() ? layer : nullptr;
+}
+
+template <class T>
+std::shared_ptr<engine::Scene> createOperationScene() {
+  auto scene = engine::Scene::create();
+  if (auto layer = createOperation<T>()) scene->addChild(layer);
+  return scene;
+}
 
 }  // namespace operation

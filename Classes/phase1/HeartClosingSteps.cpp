@@ -2,38 +2,28 @@
 // place, the chest closes, then stitches, lotion and the bandage that ends the operation.
 #include "ZorderLocal.h"
 #include "engine/actions/actions.h"
-#include "engine/actions/animate.h"
 #include "engine/log.h"
+#include "phase1/HeartActions.h"
 #include "phase1/HeartOperation.h"
 
 namespace heart {
 
 using namespace engine;
 
-namespace {
-
-IntervalPtr frames(std::vector<std::string> files) {
-  return Animate::create(Animation::createWithFiles(files, 0.1f));
-}
-
-template <class T>
-void setShown(const Handle<T>& h, bool shown) {
-  if (T* n = h.get()) n->setVisible(shown);
-}
-
-}  // namespace
-
 // --- the loose bone
+
+IntervalPtr HeartOperation::boneIntoHand() const {
+  return Spawn::create(MoveTo::create(0.5f, layout().boneHeldOut), RotateTo::create(0.5f, 70));
+}
 
 void HeartOperation::handHoldsBoneOut(int nextTool) {
   boneNextTool_ = nextTool;
   if (Sprite* hand = imgHand.get())
     hand->runAction(Sequence::create(DelayTime::create(1.5f), MoveBy::create(0.5f, {-700, 0})));
   if (Sprite* bone = imgHeartBone2.get())
-    bone->runAction(Sequence::create(
-        ZorderLocal::create(32), DelayTime::create(1.5f),
-        Spawn::create(MoveTo::create(0.5f, layout().boneHeldOut), RotateTo::create(0.5f, 70)),
-        CallFunc::create([this] { boneHeldOut_ = true; })));
+    bone->runAction(Sequence::create(ZorderLocal::create(32), DelayTime::create(1.5f),
+                                     boneIntoHand(),
+                                     CallFunc::create([this] { boneHeldOut_ = true; })));
 }
 
 bool HeartOperation::pickUpBone() {
@@ -67,10 +57,8 @@ void HeartOperation::dropBone() {
   Sprite* bone = imgHeartBone2.get();
   if (boneDragState != 2 || !bone) return;
   HoldTouchOFF(1.0f);
-  bone->runAction(Sequence::create(
-      ZorderLocal::create(32),
-      Spawn::create(MoveTo::create(0.5f, layout().boneHeldOut), RotateTo::create(0.5f, 70)),
-      CallFunc::create([this] { boneHeldOut_ = true; })));
+  bone->runAction(Sequence::create(ZorderLocal::create(32), boneIntoHand(),
+                                   CallFunc::create([this] { boneHeldOut_ = true; })));
   boneDragState = 0;
 }
 
@@ -81,41 +69,16 @@ void HeartOperation::closeChest() {
   setShown(imgChestUpper, true);
   setShown(imgChestRed, true);
   setShown(imgTool1Line1, true);
-  if (Sprite* s = imgSpreader.get())
-    s->runAction(Sequence::create(
-        DelayTime::create(0.5f),
-        Spawn::create(MoveBy::create(0.5f, {40, 15}),
-                      frames({"Ph1_ToolUse_95.png", "Ph1_ToolUse_94.png", "Ph1_ToolUse_93.png",
-                              "Ph1_ToolUse_92.png", "Ph1_ToolUse_91.png"})),
-        Hide::create()));
-  setShown(imgInnerHeart, false);
-  setShown(heartCover2, false);
-  setShown(heartCover1, false);
-  setShown(imgHeartBone1, false);
-  setShown(imgHeartBone2, false);
-  setShown(boneCover2, false);
-  setShown(boneCover1, false);
+  playChestPart(imgSpreader.get(), {40, 15}, backwards(spreaderFrames()), {Hide::create()});
+  for (Node* n : chestContents()) n->setVisible(false);
   setShown(imgTool1Line3, true);
   setShown(imgTool1Line2, true);
   setShown(imgTool1Line1, true);
-  if (Sprite* s = imgChestUpper.get())
-    s->runAction(Sequence::create(
-        DelayTime::create(0.5f),
-        Spawn::create(MoveBy::create(0.5f, {0, 0}),
-                      frames({"Phase1_HeartOpenPartUpper5.png", "Phase1_HeartOpenPartUpper4.png",
-                              "Phase1_HeartOpenPartUpper3.png", "Phase1_HeartOpenPartUpper2.png",
-                              "Phase1_HeartOpenPartUpper1.png"})),
-        Hide::create()));
-  if (Sprite* s = imgChestRed.get()) {
-    s->setPositionX(s->getPositionX() + 10);
-    s->runAction(Sequence::create(
-        DelayTime::create(0.5f),
-        Spawn::create(MoveBy::create(0.5f, {-15, 0}),
-                      frames({"Phase1_HeartOpenPartRed5.png", "Phase1_HeartOpenPartRed4.png",
-                              "Phase1_HeartOpenPartRed3.png", "Phase1_HeartOpenPartRed2.png",
-                              "Phase1_HeartOpenPartRed1.png"})),
-        MoveBy::create(0, {-5, 0}), Hide::create()));
-  }
+  playChestPart(imgChestUpper.get(), {0, 0}, numbered("Phase1_HeartOpenPartUpper%d.png", 5, 1),
+                {Hide::create()});
+  if (Sprite* s = imgChestRed.get()) s->setPositionX(s->getPositionX() + 10);
+  playChestPart(imgChestRed.get(), {-15, 0}, numbered("Phase1_HeartOpenPartRed%d.png", 5, 1),
+                {MoveBy::create(0, {-5, 0}), Hide::create()});
   if (Sprite* s = imgTool1Line2.get()) s->setOpacity(255);
 }
 

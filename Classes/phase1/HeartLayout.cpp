@@ -6,8 +6,8 @@
 #include "ImageChange.h"
 #include "SceneHelpers.h"
 #include "engine/actions/actions.h"
-#include "engine/actions/animate.h"
 #include "engine/core/director.h"
+#include "phase1/HeartActions.h"
 #include "phase1/HeartOperation.h"
 
 namespace heart {
@@ -26,16 +26,6 @@ std::shared_ptr<ProgressTimer> createBar(Node* parent, const char* file, Vec2 at
   bar->setPosition(at);
   parent->addChild(bar, z);
   return bar;
-}
-
-template <class T>
-void hide(const Handle<T>& h) {
-  if (T* n = h.get()) n->setVisible(false);
-}
-
-IntervalPtr frames(std::initializer_list<const char*> files, float delay) {
-  std::vector<std::string> names(files.begin(), files.end());
-  return Animate::create(Animation::createWithFiles(names, delay));
 }
 
 }  // namespace
@@ -80,7 +70,7 @@ void HeartOperation::createWorkingPictures() {
   imgPlacedTool2 = placed;
 
   imgTool4Hand = createSprite(this, "Tool4Hand.png", L.tool4Hand, 10);
-  hide(imgTool4Hand);
+  setShown(imgTool4Hand, false);
   auto blood = createSprite(this, "Tool4Blood.png", L.tool4Blood, 10);
   blood->runAction(RepeatForever::create(
       Sequence::create(ScaleTo::create(0, 0.5f), MoveBy::create(0.2f, {0, -20}),
@@ -89,15 +79,15 @@ void HeartOperation::createWorkingPictures() {
   imgTool4Blood = blood;
 
   imgTool6Line = createSprite(this, "Tool6Line.png", L.chest, 5);
-  hide(imgTool6Line);
+  setShown(imgTool6Line, false);
   imgTool1Line1 = createSprite(this, "Tool1Line1.png", L.chest, 5);
-  hide(imgTool1Line1);
+  setShown(imgTool1Line1, false);
   imgTool1Line2 = createSprite(this, "Tool1Line2.png", L.chest, 5);
   imgTool1Line2->setOpacity(0);
   imgTool1Line3 = createSprite(this, "Tool1Line3.png", L.chest, 5);
   imgTool1Line3->setOpacity(0);
   imgSpreader = createSprite(this, "Ph1_ToolUse_91.png", L.spreader, 20);
-  hide(imgSpreader);
+  setShown(imgSpreader, false);
   imgChestRed = createSprite(this, "Phase1_HeartOpenPartRed1.png", L.chest, 2);
 
   auto inner = createSprite(this, "Ph1_InnerHeart1.png", L.innerHeart, 2);
@@ -114,17 +104,11 @@ void HeartOperation::createWorkingPictures() {
   auto bc1 = createBar(this, "Ph1_HeartBoneCover1.png", L.boneCover1, 3, {1, 0.5f}, {1, 0}, 100);
   bc1->setScale(0.7f);
   boneCover1 = bc1;
-  hide(imgInnerHeart);
-  hide(heartCover2);
-  hide(heartCover1);
-  hide(imgHeartBone1);
-  hide(imgHeartBone2);
-  hide(boneCover2);
-  hide(boneCover1);
+  for (Node* n : chestContents()) n->setVisible(false);
 
   imgChestUpper = createSprite(this, "Phase1_HeartOpenPartUpper1.png", L.chest, 10);
-  hide(imgChestUpper);
-  hide(imgChestRed);
+  setShown(imgChestUpper, false);
+  setShown(imgChestRed, false);
 
   for (Vec2 p : L.cutterDots) {
     auto dot = createSprite(this, "Ph1_Cutterhint.png", p, 11);
@@ -150,6 +134,15 @@ void HeartOperation::createCheckPoints() {
   for (float y : {607, 580, 555, 528, 505, 479, 454, 429, 403, 380})
     points.push_back({399, y - layout_.off});
   setCheckPoints(std::move(points));
+}
+
+std::vector<Node*> HeartOperation::chestContents() const {
+  std::vector<Node*> all;
+  for (Node* n : std::initializer_list<Node*>{
+           imgInnerHeart.get(), heartCover2.get(), heartCover1.get(), imgHeartBone1.get(),
+           imgHeartBone2.get(), boneCover2.get(), boneCover1.get()})
+    if (n) all.push_back(n);
+  return all;
 }
 
 Vec2 HeartOperation::chestPoint() const {

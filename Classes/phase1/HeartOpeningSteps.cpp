@@ -3,30 +3,12 @@
 #include "ImageChange.h"
 #include "ZorderLocal.h"
 #include "engine/actions/actions.h"
-#include "engine/actions/animate.h"
+#include "phase1/HeartActions.h"
 #include "phase1/HeartOperation.h"
 
 namespace heart {
 
 using namespace engine;
-
-namespace {
-
-IntervalPtr frames(std::vector<std::string> files) {
-  return Animate::create(Animation::createWithFiles(files, 0.1f));
-}
-
-template <class T>
-void setShown(const Handle<T>& h, bool shown) {
-  if (T* n = h.get()) n->setVisible(shown);
-}
-
-template <class T>
-void showAfter(const Handle<T>& h, float delay) {
-  if (T* n = h.get()) n->runAction(Sequence::create(DelayTime::create(delay), Show::create()));
-}
-
-}  // namespace
 
 // --- painting: what is copied, what shows through, and how each line ends
 
@@ -90,40 +72,17 @@ void HeartOperation::spreaderRule() {
   setShown(imgChestUpper, true);
   setShown(imgChestRed, true);
   removeToolAndArea();
-  if (Sprite* s = imgSpreader.get()) {
-    s->runAction(Sequence::create(
-        DelayTime::create(0.5f),
-        Spawn::create(MoveBy::create(0.5f, {-40, -15}),
-                      frames({"Ph1_ToolUse_91.png", "Ph1_ToolUse_92.png", "Ph1_ToolUse_93.png",
-                              "Ph1_ToolUse_94.png", "Ph1_ToolUse_95.png"}))));
+  playChestPart(imgSpreader.get(), {-40, -15}, spreaderFrames());
+  if (Sprite* s = imgSpreader.get())
     s->runAction(Sequence::create(DelayTime::create(3.0f), Hide::create(), CallFunc::create([this] {
                                     toolCompleteFeedback(chestPoint());
                                   })));
-  }
-  showAfter(imgInnerHeart, 1.0f);
-  showAfter(heartCover2, 1.0f);
-  showAfter(heartCover1, 1.0f);
-  showAfter(imgHeartBone1, 1.0f);
-  showAfter(imgHeartBone2, 1.0f);
-  showAfter(boneCover2, 1.0f);
-  showAfter(boneCover1, 1.0f);
-  if (Sprite* s = imgChestUpper.get())
-    s->runAction(Sequence::create(
-        DelayTime::create(0.5f),
-        Spawn::create(MoveBy::create(0.5f, {0, 0}),
-                      frames({"Phase1_HeartOpenPartUpper1.png", "Phase1_HeartOpenPartUpper2.png",
-                              "Phase1_HeartOpenPartUpper3.png", "Phase1_HeartOpenPartUpper4.png",
-                              "Phase1_HeartOpenPartUpper5.png"}))));
-  if (Sprite* s = imgChestRed.get()) {
-    s->setPositionX(s->getPositionX() - 10);
-    s->runAction(Sequence::create(
-        DelayTime::create(0.5f),
-        Spawn::create(MoveBy::create(0.5f, {15, 0}),
-                      frames({"Phase1_HeartOpenPartRed1.png", "Phase1_HeartOpenPartRed2.png",
-                              "Phase1_HeartOpenPartRed3.png", "Phase1_HeartOpenPartRed4.png",
-                              "Phase1_HeartOpenPartRed5.png"})),
-        MoveBy::create(0, {5, 0})));
-  }
+  for (Node* n : chestContents())
+    n->runAction(Sequence::create(DelayTime::create(1.0f), Show::create()));
+  playChestPart(imgChestUpper.get(), {0, 0}, numbered("Phase1_HeartOpenPartUpper%d.png", 1, 5));
+  if (Sprite* s = imgChestRed.get()) s->setPositionX(s->getPositionX() - 10);
+  playChestPart(imgChestRed.get(), {15, 0}, numbered("Phase1_HeartOpenPartRed%d.png", 1, 5),
+                {MoveBy::create(0, {5, 0})});
   handOver(tool, 0.5f, 3.0f);
 }
 
@@ -194,11 +153,10 @@ void HeartOperation::sawRule() {
       hand->runAction(Sequence::create(MoveBy::create(0.5f, {-700, 0}), DelayTime::create(1.0f),
                                        MoveBy::create(0.5f, {700, 0})));
     if (Sprite* bone = imgHeartBone2.get())
-      bone->runAction(Sequence::create(
-          ZorderLocal::create(32),
-          Spawn::create(MoveTo::create(0.5f, layout().boneHeldOut), RotateTo::create(0.5f, 70)),
-          DelayTime::create(1.0f), MoveBy::create(0.5f, {700, 0}),
-          CallFunc::create([this] { toolCompleteFeedback(bonePoint()); })));
+      bone->runAction(
+          Sequence::create(ZorderLocal::create(32), boneIntoHand(), DelayTime::create(1.0f),
+                           MoveBy::create(0.5f, {700, 0}),
+                           CallFunc::create([this] { toolCompleteFeedback(bonePoint()); })));
     handOver(tool, 0.5f, 3.0f);
     return;
   }

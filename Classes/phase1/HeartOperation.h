@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/actions/action.h"
 #include "engine/scene/label.h"
 #include "engine/scene/progress_timer.h"
 #include "operation/OperationScene.h"
@@ -133,6 +134,9 @@ class HeartOperation : public operation::OperationScene {
   void lotionRule();
   void bandageRule(float delayOut);
 
+  engine::IntervalPtr boneIntoHand() const;  // to where the hand holds it, turned 70
+  // The heart, its covers, the bones and their covers: what the open chest shows.
+  std::vector<engine::Node*> chestContents() const;
   Vec2 chestPoint() const;
   Vec2 bonePoint() const;
 

@@ -9,15 +9,11 @@
 using engine::Vec2;
 
 std::shared_ptr<engine::Scene> Phase1::createScene() {
-  auto scene = engine::Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return operation::createOperationScene<Phase1>();
 }
 
 std::shared_ptr<Phase1> Phase1::create() {
-  auto layer = std::make_shared<Phase1>();
-  if (!layer->init()) return nullptr;
-  return layer;
+  return operation::createOperation<Phase1>();
 }
 
 Phase1::Phase1() : HeartOperation(operation::OperationStyle{.name = "Phase1", .painting = true}) {}
