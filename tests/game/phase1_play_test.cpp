@@ -5,11 +5,26 @@ namespace phase1test {
 namespace {
 
 TEST_F(Phase1Test, PlaysToTheEndAndFadesRoundToTheLevelsWithoutAnAd) {
-  double end = playTools(0, 20);
-  (void)end;
+  playTools(0, 20);
+  EXPECT_EQ(effects("PARTICLE.mp3"), 1);
   EXPECT_TRUE(runUntilScene("LevelScreen", 5));
   EXPECT_EQ(host.count("showInterstitialAd"), 0);
   EXPECT_FALSE(logged("not found"));
+}
+
+TEST_F(Phase1Test, TheBackKeyAfterTheBandageStillLeavesOnceWithAnAd) {
+  double t = playTools(0, 19);
+  phase1plan::Plan plan(p1());
+  plan.tool(20, t);
+  play(plan.events());
+  seconds(0.8);  // the last icon is sinking; the celebration has not come yet
+  backKey();
+  EXPECT_EQ(host.count("showInterstitialAd"), 1);
+  ASSERT_TRUE(runUntilScene("LevelScreen", 5));
+  engine::Scene* levels = engine::Director::getInstance()->getRunningScene();
+  seconds(3);  // the celebration's own exit does not come after it
+  EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), levels);
+  EXPECT_EQ(host.count("showInterstitialAd"), 1);
 }
 
 }  // namespace
