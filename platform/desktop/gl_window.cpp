@@ -20,6 +20,13 @@ constexpr ContextKind kKinds[] = {
     {"GL ES 2.0 (EGL)", "1", SDL_GL_CONTEXT_PROFILE_ES, 2, 0},
     {"GL 3.0 (GLX)", "0", SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 3, 0},
 };
+
+// Video goes, and SDL with it when nothing else of it is in use (its per-thread error text too).
+void quitVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 bool isInvisible(const char* driver) {
   return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
@@ -47,7 +54,7 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
   if (driver && isInvisible(driver) && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
     *error = std::string("no display: SDL found only its \"") + driver +
              "\" video driver; run with --headless";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    quitVideo();
     return nullptr;
   }
   SDL_Rect usable{0, 0, 0, 0};
@@ -81,14 +88,14 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
     if (w) SDL_DestroyWindow(w);
   }
   *error = "no GL context for the window (" + tried + ")";
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  quitVideo();
   return nullptr;
 }
 
 GLWindow::~GLWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  quitVideo();
 }
 
 SDL_Point GLWindow::windowSize() const {

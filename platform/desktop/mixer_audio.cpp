@@ -42,7 +42,11 @@ struct MixerAudio::State {
   Mix_Chunk* chunk(const std::string& path) {
     if (auto it = chunks.find(path); it != chunks.end()) return it->second;
     if (failed.count(path)) return nullptr;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // The file is opened and closed here: Mix_LoadWAV leaves its file handle behind when the
+    // data cannot be decoded.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!c) {
       engine::log("audio: \"%s\" cannot be played: %s", path.c_str(), Mix_GetError());
       failed[path] = true;
@@ -96,6 +100,8 @@ MixerAudio::~MixerAudio() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The last part of SDL in use takes SDL down with it, its per-thread error text too.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {

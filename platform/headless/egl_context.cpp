@@ -54,7 +54,8 @@ EglContext::~EglContext() {
     eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(dpy, static_cast<EGLContext>(context_));
   }
-  if (dpy) eglTerminate(dpy);
+  // The display stays initialised for the rest of the process: terminating it unloads the
+  // driver, which a later context would only load again.
   eglReleaseThread();
 }
 

@@ -58,7 +58,8 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
   for (const auto& s : shots) {
     auto colon = s.find(':');
     char* end = nullptr;
-    double t = colon == std::string::npos ? -1 : std::strtod(s.substr(0, colon).c_str(), &end);
+    std::string time = colon == std::string::npos ? std::string() : s.substr(0, colon);
+    double t = colon == std::string::npos ? -1 : std::strtod(time.c_str(), &end);
     if (colon == std::string::npos || colon == 0 || !end || *end || t < 0 || colon + 1 >= s.size()) {
       std::cerr << "--screenshot: \"" << s << "\" is not S:FILE\n" << app.help();
       return 2;

@@ -12,7 +12,14 @@
 namespace engine {
 namespace {
 
+// fontconfig is closed at exit, so what it loaded is given back rather than left behind.
+struct Session {
+  Session() { FcInit(); }
+  ~Session() { FcFini(); }
+};
+
 std::optional<FontFile> match(const std::string& family) {
+  static Session session;
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   if (!pat) return std::nullopt;
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
