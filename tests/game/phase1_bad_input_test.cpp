@@ -59,6 +59,18 @@ class Phase1BadInputTest : public Phase1Test, public testing::WithParamInterface
     }
   }
 
+  // In-hand pictures still in the scene, besides the cuff set down and the spreader.
+  int toolPicturesLeft() const {
+    int n = 0;
+    for (const auto& child : p1().getChildren()) {
+      auto* s = dynamic_cast<engine::Sprite*>(child.get());
+      if (s && s->getFileName().rfind("Ph1_ToolUse_", 0) == 0 &&
+          s != p1().picture("imgPlacedTool2") && s != p1().picture("imgSpreader"))
+        ++n;
+    }
+    return n;
+  }
+
   bool ready(int tool) const {
     engine::Sprite* icon = p1().icon(tool);
     return icon && icon->getPosition() == p1().home(tool) && icon->getScaleX() == 1 &&
@@ -79,6 +91,10 @@ TEST_P(Phase1BadInputTest, RandomTouchesNeverStopTheOperation) {
     int tool = p1().currentTool();
     if (tool >= 0 && ready(tool)) {
       burst(rng);
+      seconds(4.1);  // the longest a tool rests on the patient (4.0 s) before it goes
+      if (p1().selectedTool() == -1) {
+        EXPECT_EQ(toolPicturesLeft(), 0) << "at tool " << tool;
+      }
       if (!ready(tool) || p1().currentTool() != tool) continue;
       phase1plan::Plan plan(p1());
       double next = plan.tool(tool, now() + 0.1);
@@ -100,7 +116,7 @@ TEST_P(Phase1BadInputTest, RandomTouchesNeverStopTheOperation) {
   EXPECT_EQ(host.count("showInterstitialAd"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Phase1BadInputTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Phase1BadInputTest, testing::Range(1u, 13u));
 
 }  // namespace
 }  // namespace phase1test

@@ -119,11 +119,12 @@ double Plan::tool(int tool, double t) {
     case 10:
       return twice(chest, 3.6);
     case 11: {
-      const auto& dots = scene_.dots();
-      Vec2 first = dots.front() ? dots.front()->getPosition() : chest;
-      double k = carry(tool, t, first);
-      for (const auto& dot : dots)
-        if (dot) k = glide(k, finger_, dot->getPosition() - tip_, kFineStep);
+      std::vector<Vec2> path;  // the dots not passed yet; a passed one lies far away, put by
+      for (const auto& dot : scene_.dots())
+        if (dot && dot->getPosition().distance(chest) < 400) path.push_back(dot->getPosition());
+      if (path.empty()) return t;
+      double k = carry(tool, t, path.front());
+      for (Vec2 at : path) k = glide(k, finger_, at - tip_, kFineStep);
       return lift(k + 0.1) + 3.6;
     }
     case 12:

@@ -236,6 +236,19 @@ TEST_F(Phase1Test, TheBoneFallsBackIntoTheHandAndSnapsIntoPlace) {
   EXPECT_EQ(p1().boneDrag(), 0);
   seconds(1.05);
   EXPECT_EQ(p1().icon(17)->getPosition(), p1().home(17));
+
+  // Tool 17 puts the bone covers back, left then right, read from the covers; the chest closes.
+  const Vec2 chest(397, 497 - off());
+  for (int cover : {2, 1}) {
+    pick(17);
+    tipTo(chest, {150, -90});
+    up({0, 0});
+    seconds(1.0);
+    EXPECT_FLOAT_EQ(p1().cover(CoverPair::Bone, cover)->getPercentage(), 100);
+  }
+  seconds(0.1);
+  EXPECT_TRUE(p1().picture("imgSpreader")->isVisible());  // closing, 1 s after the last cover
+  EXPECT_FALSE(p1().picture("imgInnerHeart")->isVisible());
 }
 
 TEST_F(Phase1Test, ElevenStitchesEachCountOnce) {
