@@ -113,6 +113,7 @@ TEST_F(MixerAudioTest, EffectsPlayPannedAndStopByTheirId) {
 
 TEST_F(MixerAudioTest, PauseAllAndResumeAll) {
   unsigned id = audio->playEffect(tone, true, 1, 0, 1);
+  EXPECT_GT(meter.measure().first, 1000);
   audio->pauseAllEffects();
   EXPECT_EQ(Mix_Paused(audio->channelOf(id)), 1);
   EXPECT_LT(meter.measure().first, 1);

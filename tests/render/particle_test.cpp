@@ -116,6 +116,18 @@ TEST_F(ParticleTest, AMissingTextureShowsThePlaceholderAfterOneLine) {
   EXPECT_EQ(countLogged("particle: texture \"gone.png\" not found"), 1);
 }
 
+TEST_F(ParticleTest, ARadialEmitterTurnsItsParticlesOnACircle) {
+  auto scene = runScene();
+  auto p = load("ring.plist",
+                plist(key("maxParticles", 20) + key("particleLifespan", 2) + key("duration", -1) +
+                      key("emitterType", 1) + key("maxRadius", 50) + key("minRadius", 50) +
+                      key("rotatePerSecond", 90) + key("angleVariance", 180)));
+  scene->addChild(p);
+  frames(30);
+  ASSERT_GT(p->getParticleCount(), 3u);
+  for (const auto& q : p->getParticles()) EXPECT_NEAR(q.pos.length(), 50, 0.01);
+}
+
 TEST_F(ParticleTest, TheGamesDefinitionsLoad) {
   for (const char* f :
        {"ToolCompleteParticle.plist", "PhaseCompleteParticle.plist", "showerParticle.plist"}) {

@@ -62,7 +62,9 @@ bool near(Rgb a, Rgb b, int tolerance) {
 }
 
 std::string describe(Rgb c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "(%d, %d, %d)", c.r, c.g, c.b);
+  return buf;
 }
 
 void RenderTest::SetUp() {

@@ -2,6 +2,10 @@
 // use and release when the cache lets go, render textures with and without a renderer.
 #include <GLES2/gl2.h>
 
+#include "engine/actions/actions.h"
+#include "engine/actions/animate.h"
+#include "engine/io/file_utils.h"
+#include "engine/io/image_decoder.h"
 #include "engine/io/texture_cache.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
@@ -106,6 +110,36 @@ TEST_F(RendererTest, ARenderTextureShowsUprightAtItsPosition) {
   auto img = shoot();
   EXPECT_TRUE(near(pixelAtPoint(*img, {30, 70}), {255, 0, 0}));  // top left stays top left
   EXPECT_TRUE(near(pixelAtPoint(*img, {50, 50}), {255, 220, 0}));
+}
+
+TEST_F(RendererTest, AFrameAnimationShowsItsFramesInTurn) {
+  Rgb colours[] = {{255, 0, 0}, {0, 0, 255}};
+  for (int i = 0; i < 2; ++i) {
+    std::vector<uint8_t> px(16 * 16 * 4, 255);
+    for (size_t k = 0; k < px.size(); k += 4) {
+      px[k] = static_cast<uint8_t>(colours[i].r);
+      px[k + 1] = static_cast<uint8_t>(colours[i].g);
+      px[k + 2] = static_cast<uint8_t>(colours[i].b);
+    }
+    writePngFile(tempDir + "/frame" + std::to_string(i) + ".png", 16, 16, px.data(), nullptr);
+  }
+  FileUtils::getInstance()->addSearchPath(tempDir);
+  auto s = Scene::create();
+  auto sp = Sprite::create("frame0.png");
+  sp->setPosition({64, 48});
+  s->addChild(sp);
+  sp->runAction(RepeatForever::create(
+      Animate::create(Animation::createWithFiles({"frame0.png", "frame1.png"}, 0.25f))));
+  runScene(s);
+  struct Step {
+    int frames;
+    Rgb want;
+  } steps[] = {{5, colours[0]}, {15, colours[1]}, {15, colours[0]}};
+  for (const auto& st : steps) {
+    frames(st.frames);
+    Rgb got = pixelAtPoint(*shoot(), {64, 48});
+    EXPECT_TRUE(near(got, st.want)) << describe(got);
+  }
 }
 
 TEST(RenderTextureWithoutRenderer, CallsOnlyCount) {

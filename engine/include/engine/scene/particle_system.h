@@ -55,6 +55,8 @@ class ParticleSystem : public Node {
     float radialAccel = 0, tangentialAccel = 0;
     float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;  // radial emitters
   };
+  // The live particles.
+  const std::vector<Particle>& getParticles() const { return particles_; }
 
  private:
   void emit(Vec2 origin);
