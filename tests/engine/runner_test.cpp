@@ -1,8 +1,5 @@
 // The runner: script reading, option errors, and a scripted headless run of the demo.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 
 #include "runner/script.h"
 #include "test_support.h"
@@ -11,22 +8,10 @@ using namespace runner;
 
 namespace {
 
-struct DemoRun {
-  int code;
-  std::string out;
-};
+using DemoRun = testing_support::CommandResult;
 
 DemoRun runDemo(const std::string& args) {
-  std::string cmd = std::string(PS_DEMO_BIN) + " " + args + " 2>&1";
-  DemoRun r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testing_support::runCommand(std::string(PS_DEMO_BIN) + " " + args);
 }
 
 TEST(ScriptTest, ReadsEveryEventKind) {
@@ -44,7 +29,10 @@ TEST(ScriptTest, ReadsEveryEventKind) {
 }
 
 TEST(ScriptTest, ABadLineNamesTheFileAndTheLine) {
-  struct Case { const char* text; const char* expect; } cases[] = {
+  struct Case {
+    const char* text;
+    const char* expect;
+  } cases[] = {
       {"0.5 down 10\n", "t.txt:1:"},
       {"\n\nabc down 1 2\n", "t.txt:3:"},
       {"1 jump 1 2\n", "unknown event \"jump\""},
@@ -66,7 +54,10 @@ TEST(ScriptTest, ABadLineNamesTheFileAndTheLine) {
 TEST(RunnerTest, WrongOptionsAndBadScriptsExitWithCodeTwo) {
   std::string dir = testing_support::makeTempDir();
   testing_support::writeFile(dir + "/bad.txt", "0.1 down 1 1\n0.2 wiggle\n");
-  struct Case { std::string args; const char* expect; } cases[] = {
+  struct Case {
+    std::string args;
+    const char* expect;
+  } cases[] = {
       {"--no-such-option", "Usage"},
       {"--frame 12", "--frame"},
       {"--until abc", "Usage"},
@@ -89,7 +80,7 @@ TEST(RunnerTest, ScriptedHeadlessDemoDragsDropsAndFadesToTheSecondScene) {
                              "0.5 down 384 512\n0.6 move 400 500\n0.7 move 500 400\n"
                              "0.8 up 520 380\n1.0 key back\n");
   DemoRun r = runDemo("--headless --script " + dir + "/s.txt --until 5 --log-time --store " + dir +
-                  "/store.json --record " + dir + "/rec.txt");
+                      "/store.json --record " + dir + "/rec.txt");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("0.017 scene: DemoFirst"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("0.800 demo: dropped at (520, 380)"), std::string::npos) << r.out;
@@ -98,7 +89,7 @@ TEST(RunnerTest, ScriptedHeadlessDemoDragsDropsAndFadesToTheSecondScene) {
   std::string rec = testing_support::readFile(dir + "/rec.txt");
   EXPECT_NE(rec.find("0.800 up 520.0 380.0"), std::string::npos) << rec;
   DemoRun again = runDemo("--headless --script " + dir + "/rec.txt --until 2 --log-time --store " +
-                      dir + "/store.json");
+                          dir + "/store.json");
   EXPECT_NE(again.out.find("0.800 demo: dropped at (520, 380)"), std::string::npos);
 }
 

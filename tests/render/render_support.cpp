@@ -1,6 +1,8 @@
 // Render-test fixtures.
 #include "render_support.h"
 
+#include <sstream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,9 +64,9 @@ bool near(Rgb a, Rgb b, int tolerance) {
 }
 
 std::string describe(Rgb c) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "(%d, %d, %d)", c.r, c.g, c.b);
-  return buf;
+  std::ostringstream out;
+  out << '(' << c.r << ", " << c.g << ", " << c.b << ')';
+  return out.str();
 }
 
 void RenderTest::SetUp() {

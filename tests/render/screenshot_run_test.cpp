@@ -1,8 +1,5 @@
 // Whole runs of the demo: --screenshot writes the frames asked for, an unwritable path costs
 // one log line and the run goes on, and a missing display or GL device is exit code 3.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -11,22 +8,10 @@
 
 namespace {
 
-struct DemoRun {
-  int code = -1;
-  std::string out;
-};
+using DemoRun = testing_support::CommandResult;
 
 DemoRun demo(const std::string& env, const std::string& args) {
-  std::string cmd = env + " " + PS_DEMO_BIN + " " + args + " 2>&1";
-  DemoRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testing_support::runCommand(env + " " + PS_DEMO_BIN + " " + args);
 }
 
 class ScreenshotRunTest : public testing_support::EngineTest {};

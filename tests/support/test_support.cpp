@@ -1,6 +1,9 @@
 // Shared test fixtures.
 #include "test_support.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,19 @@ std::string makeTempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "ps-test-XXXXXX").string();
   char* d = mkdtemp(tmpl.data());
   return d ? std::string(d) : std::string("/tmp");
+}
+
+CommandResult runCommand(const std::string& command) {
+  CommandResult r;
+  std::string cmd = command + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
 }
 
 std::string readFile(const std::string& path) {
@@ -64,7 +80,9 @@ void EngineTest::frames(int n) {
   for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
 }
 
-bool EngineTest::logged(const std::string& needle) const { return countLogged(needle) > 0; }
+bool EngineTest::logged(const std::string& needle) const {
+  return countLogged(needle) > 0;
+}
 
 int EngineTest::countLogged(const std::string& needle) const {
   int n = 0;

@@ -29,6 +29,14 @@ class EngineTest : public ::testing::Test {
 };
 
 std::string makeTempDir();
+
+// Runs a shell command; its exit code (-1 when it did not exit normally) and its output,
+// standard error included.
+struct CommandResult {
+  int code = -1;
+  std::string out;
+};
+CommandResult runCommand(const std::string& command);
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 
