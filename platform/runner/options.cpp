@@ -29,14 +29,17 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
   int64_t seed = -1;
   app.add_flag("--headless", opts.headless, "No window: a virtual clock steps 1/60 s a frame");
   app.add_option("--frame", frame, "Frame size in pixels, WxH (default 768x1024)");
-  app.add_option("--script", opts.scriptFile, "Play input events from FILE")->check(CLI::ExistingFile);
+  app.add_option("--script", opts.scriptFile, "Play input events from FILE")
+      ->check(CLI::ExistingFile);
   app.add_option("--record", opts.recordFile, "Write this run's input events to FILE");
   app.add_option("--until", until, "Stop after S seconds of game time and exit 0")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", shots, "S:FILE: write the frame shown at game time S as PNG");
-  app.add_option("--seed", seed, "Seed the random source")->check(CLI::Range(int64_t{0}, int64_t{4294967295}));
+  app.add_option("--seed", seed, "Seed the random source")
+      ->check(CLI::Range(int64_t{0}, int64_t{4294967295}));
   app.add_flag("--log-time", opts.logTime, "Prefix every log line with the game time");
-  app.add_flag("--trace-audio", opts.traceAudio, "Log every sound started, paused, stopped or changed");
+  app.add_flag("--trace-audio", opts.traceAudio,
+               "Log every sound started, paused, stopped or changed");
   app.add_option("--store", opts.storeFile, "The key-value store file");
   if (extra) extra(app);
   try {
@@ -60,7 +63,8 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
     char* end = nullptr;
     std::string time = colon == std::string::npos ? std::string() : s.substr(0, colon);
     double t = colon == std::string::npos ? -1 : std::strtod(time.c_str(), &end);
-    if (colon == std::string::npos || colon == 0 || !end || *end || t < 0 || colon + 1 >= s.size()) {
+    if (colon == std::string::npos || colon == 0 || !end || *end || t < 0 ||
+        colon + 1 >= s.size()) {
       std::cerr << "--screenshot: \"" << s << "\" is not S:FILE\n" << app.help();
       return 2;
     }

@@ -27,27 +27,42 @@ void deliver(const ScriptEvent& e, engine::Application& app, const RunHooks& hoo
   engine::Vec2 view = d->convertToUI(p);
   using T = ScriptEvent::Type;
   switch (e.type) {
-    case T::Down: disp->touchBegan(0, p, view); break;
-    case T::Move: disp->touchMoved(0, p, view); break;
-    case T::Up: disp->touchEnded(0, p, view); break;
-    case T::Cancel: disp->touchCancelled(0, p, view); break;
+    case T::Down:
+      disp->touchBegan(0, p, view);
+      break;
+    case T::Move:
+      disp->touchMoved(0, p, view);
+      break;
+    case T::Up:
+      disp->touchEnded(0, p, view);
+      break;
+    case T::Cancel:
+      disp->touchCancelled(0, p, view);
+      break;
     case T::KeyBack:
       disp->keyPressed(engine::KeyCode::Back);
       disp->keyReleased(engine::KeyCode::Back);
       break;
-    case T::Background: app.applicationDidEnterBackground(); break;
-    case T::Foreground: app.applicationWillEnterForeground(); break;
+    case T::Background:
+      app.applicationDidEnterBackground();
+      break;
+    case T::Foreground:
+      app.applicationWillEnterForeground();
+      break;
     case T::Alert:
       if (hooks.onAlert)
         hooks.onAlert(e.answer);
       else
-        engine::log("script: line %d: no alert is open; \"alert %s\" ignored", e.line, e.answer.c_str());
+        engine::log("script: line %d: no alert is open; \"alert %s\" ignored", e.line,
+                    e.answer.c_str());
       break;
   }
 }
 }  // namespace
 
-void requestCapture(const std::string& path) { pendingCaptures().push_back(path); }
+void requestCapture(const std::string& path) {
+  pendingCaptures().push_back(path);
+}
 
 int run(engine::Application& app, Backend& backend, RunOptions& opts, const RunHooks& hooks) {
   if (opts.seed)
@@ -56,11 +71,14 @@ int run(engine::Application& app, Backend& backend, RunOptions& opts, const RunH
     engine::seedRandomFromDevice();
   engine::Director::reset();
   auto* director = engine::Director::getInstance();
-  director->setFrameSize({static_cast<float>(opts.frameWidth), static_cast<float>(opts.frameHeight)});
+  director->setFrameSize(
+      {static_cast<float>(opts.frameWidth), static_cast<float>(opts.frameHeight)});
   static double frameTime = 0;
   frameTime = 0;
   if (opts.logTime) engine::setLogClock([] { return frameTime; });
-  director->onSceneStarted = [](const std::string& name) { engine::log("scene: %s", name.c_str()); };
+  director->onSceneStarted = [](const std::string& name) {
+    engine::log("scene: %s", name.c_str());
+  };
   engine::AudioEngine::getInstance()->setTrace(opts.traceAudio);
   if (!opts.storeFile.empty()) engine::UserDefault::setStorePath(opts.storeFile);
   engine::Platform::setCurrent(&backend);

@@ -40,13 +40,17 @@ std::optional<Script> parseScript(const std::string& text, const std::string& fi
     if (w.empty()) continue;
     ScriptEvent e;
     e.line = lineNo;
-    if (!parseNumber(w[0], &e.time) || e.time < 0) return fail("\"" + w[0] + "\" is not a time in seconds");
+    if (!parseNumber(w[0], &e.time) || e.time < 0)
+      return fail("\"" + w[0] + "\" is not a time in seconds");
     if (e.time < last) return fail("events must be in time order");
     if (w.size() < 2) return fail("an event is missing after the time");
     const std::string& verb = w[1];
     using T = ScriptEvent::Type;
     if (verb == "down" || verb == "move" || verb == "up" || verb == "cancel") {
-      e.type = verb == "down" ? T::Down : verb == "move" ? T::Move : verb == "up" ? T::Up : T::Cancel;
+      e.type = verb == "down"   ? T::Down
+               : verb == "move" ? T::Move
+               : verb == "up"   ? T::Up
+                                : T::Cancel;
       double x, y;
       if (w.size() != 4 || !parseNumber(w[2], &x) || !parseNumber(w[3], &y))
         return fail("\"" + verb + "\" needs two numbers: x and y in design points");
@@ -91,14 +95,25 @@ std::string formatEvent(const ScriptEvent& e) {
     case T::Move:
     case T::Up:
     case T::Cancel: {
-      const char* v = e.type == T::Down ? "down" : e.type == T::Move ? "move" : e.type == T::Up ? "up" : "cancel";
+      const char* v = e.type == T::Down   ? "down"
+                      : e.type == T::Move ? "move"
+                      : e.type == T::Up   ? "up"
+                                          : "cancel";
       std::snprintf(buf, sizeof buf, "%.3f %s %.1f %.1f", e.time, v, e.x, e.y);
       break;
     }
-    case T::KeyBack: std::snprintf(buf, sizeof buf, "%.3f key back", e.time); break;
-    case T::Background: std::snprintf(buf, sizeof buf, "%.3f background", e.time); break;
-    case T::Foreground: std::snprintf(buf, sizeof buf, "%.3f foreground", e.time); break;
-    case T::Alert: std::snprintf(buf, sizeof buf, "%.3f alert %s", e.time, e.answer.c_str()); break;
+    case T::KeyBack:
+      std::snprintf(buf, sizeof buf, "%.3f key back", e.time);
+      break;
+    case T::Background:
+      std::snprintf(buf, sizeof buf, "%.3f background", e.time);
+      break;
+    case T::Foreground:
+      std::snprintf(buf, sizeof buf, "%.3f foreground", e.time);
+      break;
+    case T::Alert:
+      std::snprintf(buf, sizeof buf, "%.3f alert %s", e.time, e.answer.c_str());
+      break;
   }
   return buf;
 }

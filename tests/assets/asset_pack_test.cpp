@@ -43,17 +43,17 @@ struct NamePattern {
   int last;
 };
 const NamePattern kPatterns[] = {
-    {"LS_Level_%d.png", 1, 4},                 // level cards
-    {"Ph1_Tool_%d.png", 0, 20},                // first and second operation's panel icons
-    {"Ph3_Tool_%d.png", 1, 12},                // third operation's panel icons
-    {"Ph4_Tool_%d.png", 1, 8},                 // fourth operation's panel icons
-    {"Ph2_Tool_%d.png", 1, 6},                 // second operation's own icons
-    {"Phase1_HeartOpenPartUpper%d.png", 1, 5}, // chest opening frames
+    {"LS_Level_%d.png", 1, 4},                  // level cards
+    {"Ph1_Tool_%d.png", 0, 20},                 // first and second operation's panel icons
+    {"Ph3_Tool_%d.png", 1, 12},                 // third operation's panel icons
+    {"Ph4_Tool_%d.png", 1, 8},                  // fourth operation's panel icons
+    {"Ph2_Tool_%d.png", 1, 6},                  // second operation's own icons
+    {"Phase1_HeartOpenPartUpper%d.png", 1, 5},  // chest opening frames
     {"Phase1_HeartOpenPartRed%d.png", 1, 5},
-    {"Thermometer_%d.png", 1, 4},              // thermometer read-out frames
+    {"Thermometer_%d.png", 1, 4},  // thermometer read-out frames
     {"Tool1Line%d.png", 1, 3},
-    {"Ph4_Tool_4_Injury%d.png", 1, 3},         // the leg's cut, opening and closing
-    {"Ph4_Tool_8_Pata%d.png", 1, 4},           // bandage rounds
+    {"Ph4_Tool_4_Injury%d.png", 1, 3},  // the leg's cut, opening and closing
+    {"Ph4_Tool_8_Pata%d.png", 1, 4},    // bandage rounds
     {"Ph4_BoneDirt_%d.png", 1, 4},
 };
 
@@ -125,8 +125,8 @@ std::string format(const char* pattern, int n) {
 TEST(AssetPack, EveryNameInTheSourcesIsInThePack) {
   for (const auto& [name, where] : namesInSources()) {
     if (name.find('%') == std::string::npos) {
-      EXPECT_TRUE(fs::is_regular_file(kData / name)) << where << " names \"" << name
-                                                     << "\", which assets/DATA lacks";
+      EXPECT_TRUE(fs::is_regular_file(kData / name))
+          << where << " names \"" << name << "\", which assets/DATA lacks";
       continue;
     }
     const auto row = std::find_if(std::begin(kPatterns), std::end(kPatterns),
@@ -230,7 +230,7 @@ TEST(AssetPack, EveryParticleDefinitionParsesAndFindsItsTexture) {
     const pugi::xml_node dict = doc.child("plist").child("dict");
     EXPECT_TRUE(dict) << name << " has no top-level <dict>";
 
-    std::map<std::string, pugi::xml_node> values;   // key -> the element after it
+    std::map<std::string, pugi::xml_node> values;  // key -> the element after it
     for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key"))
       values[key.text().get()] = key.next_sibling();
 

@@ -35,8 +35,9 @@ TEST_F(ActionTest, MoveTakesItsDurationToTheFrame) {
 }
 
 TEST_F(ActionTest, RotateToTakesTheShorterWayRound) {
-  struct Case { float from, to, halfway; } cases[] = {
-      {0, 355, -2.5f}, {0, 90, 45}, {350, 10, 360}, {10, 200, -75}};
+  struct Case {
+    float from, to, halfway;
+  } cases[] = {{0, 355, -2.5f}, {0, 90, 45}, {350, 10, 360}, {10, 200, -75}};
   for (auto c : cases) {
     SCOPED_TRACE(c.to);
     auto n = node();
@@ -61,9 +62,8 @@ TEST_F(ActionTest, ZeroDurationActionDoesItsWholeChangeOnItsFirstStep) {
 TEST_F(ActionTest, SequenceRunsItsStepsInTurnAndCallsBackOnTime) {
   auto n = node();
   std::vector<double> calls;
-  n->runAction(Sequence::create(MoveBy::create(0.5f, {30, 0}), CallFunc::create([&] {
-                                  calls.push_back(n->getPositionX());
-                                }),
+  n->runAction(Sequence::create(MoveBy::create(0.5f, {30, 0}),
+                                CallFunc::create([&] { calls.push_back(n->getPositionX()); }),
                                 Hide::create(), DelayTime::create(0.5f), Show::create()));
   frames(29);
   EXPECT_TRUE(calls.empty());
@@ -106,11 +106,11 @@ TEST_F(ActionTest, RepeatRunsItsActionNTimes) {
 
 TEST_F(ActionTest, RepeatForeverAndAHugeRepeatCountKeepGoing) {
   auto n = node();
-  n->runAction(RepeatForever::create(
-      Sequence::create(ScaleTo::create(0.5f, 2), ScaleTo::create(0.5f, 1))));
+  n->runAction(
+      RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 2), ScaleTo::create(0.5f, 1))));
   auto m = node();
-  m->runAction(Repeat::create(
-      Sequence::create(ScaleTo::create(0.5f, 2), ScaleTo::create(0.5f, 1)), 4294967295u));
+  m->runAction(Repeat::create(Sequence::create(ScaleTo::create(0.5f, 2), ScaleTo::create(0.5f, 1)),
+                              4294967295u));
   frames(60 * 10 + 30);
   EXPECT_NEAR(n->getScale(), 2, 1e-3);
   EXPECT_NEAR(m->getScale(), 2, 1e-3);

@@ -87,10 +87,15 @@ TEST_F(FilesTest, BrokenPicturesGiveOneLineAndThePlaceholder) {
   std::string zero = good;
   zero[16] = zero[17] = zero[18] = zero[19] = 0;
   writeFile(root + "/zero.png", zero);
-  struct Case { const char* file; const char* why; } cases[] = {
-      {"missing.png", "not found"},     {"truncated.png", "image: \"truncated.png\""},
-      {"badcrc.png", "image: \"badcrc.png\""}, {"text.png", "not a PNG file"},
-      {"wide.png", "bad size 8193 x 1"}, {"zero.png", "image: \"zero.png\""}};
+  struct Case {
+    const char* file;
+    const char* why;
+  } cases[] = {{"missing.png", "not found"},
+               {"truncated.png", "image: \"truncated.png\""},
+               {"badcrc.png", "image: \"badcrc.png\""},
+               {"text.png", "not a PNG file"},
+               {"wide.png", "bad size 8193 x 1"},
+               {"zero.png", "image: \"zero.png\""}};
   for (auto c : cases) {
     SCOPED_TRACE(c.file);
     lines.clear();

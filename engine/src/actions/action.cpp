@@ -11,7 +11,9 @@ void Action::startWithTarget(Node* target) {
   stopped_ = false;
 }
 
-void Action::stop() { stopped_ = true; }
+void Action::stop() {
+  stopped_ = true;
+}
 
 void ActionInterval::startWithTarget(Node* target) {
   Action::startWithTarget(target);
@@ -24,7 +26,9 @@ void ActionInterval::step(float dt) {
   update(end ? 1.f : static_cast<float>(elapsed_ / duration_));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+  return elapsed_ + kTimeEpsilon >= duration_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);

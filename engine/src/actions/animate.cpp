@@ -10,7 +10,9 @@
 
 namespace engine {
 
-std::shared_ptr<Animation> Animation::create() { return std::make_shared<Animation>(); }
+std::shared_ptr<Animation> Animation::create() {
+  return std::make_shared<Animation>();
+}
 
 std::shared_ptr<Animation> Animation::createWithFiles(const std::vector<std::string>& files,
                                                       float delay, unsigned loops) {

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-std::shared_ptr<MoveTo> MoveTo::create(float d, Vec2 to) { return std::make_shared<MoveTo>(d, to); }
+std::shared_ptr<MoveTo> MoveTo::create(float d, Vec2 to) {
+  return std::make_shared<MoveTo>(d, to);
+}
 void MoveTo::startWithTarget(Node* t) {
   ActionInterval::startWithTarget(t);
   from_ = t->getPosition();
@@ -18,7 +20,9 @@ void MoveTo::update(float t) {
   if (target_) target_->setPosition(from_ + (to_ - from_) * t);
 }
 
-std::shared_ptr<MoveBy> MoveBy::create(float d, Vec2 by) { return std::make_shared<MoveBy>(d, by); }
+std::shared_ptr<MoveBy> MoveBy::create(float d, Vec2 by) {
+  return std::make_shared<MoveBy>(d, by);
+}
 void MoveBy::startWithTarget(Node* t) {
   ActionInterval::startWithTarget(t);
   from_ = t->getPosition();
@@ -27,7 +31,9 @@ void MoveBy::update(float t) {
   if (target_) target_->setPosition(from_ + by_ * t);
 }
 
-std::shared_ptr<ScaleTo> ScaleTo::create(float d, float s) { return create(d, s, s); }
+std::shared_ptr<ScaleTo> ScaleTo::create(float d, float s) {
+  return create(d, s, s);
+}
 std::shared_ptr<ScaleTo> ScaleTo::create(float d, float sx, float sy) {
   return std::make_shared<ScaleTo>(d, sx, sy);
 }
@@ -40,7 +46,9 @@ void ScaleTo::update(float t) {
   if (target_) target_->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
 }
 
-std::shared_ptr<ScaleBy> ScaleBy::create(float d, float s) { return create(d, s, s); }
+std::shared_ptr<ScaleBy> ScaleBy::create(float d, float s) {
+  return create(d, s, s);
+}
 std::shared_ptr<ScaleBy> ScaleBy::create(float d, float sx, float sy) {
   return std::make_shared<ScaleBy>(d, sx, sy);
 }
@@ -79,7 +87,9 @@ void RotateBy::update(float t) {
   if (target_) target_->setRotation(from_ + by_ * t);
 }
 
-std::shared_ptr<FadeTo> FadeTo::create(float d, uint8_t o) { return std::make_shared<FadeTo>(d, o); }
+std::shared_ptr<FadeTo> FadeTo::create(float d, uint8_t o) {
+  return std::make_shared<FadeTo>(d, o);
+}
 void FadeTo::startWithTarget(Node* t) {
   ActionInterval::startWithTarget(t);
   from_ = t->getOpacity();
@@ -90,7 +100,9 @@ void FadeTo::update(float t) {
   target_->setOpacity(static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
 }
 
-std::shared_ptr<DelayTime> DelayTime::create(float d) { return std::make_shared<DelayTime>(d); }
+std::shared_ptr<DelayTime> DelayTime::create(float d) {
+  return std::make_shared<DelayTime>(d);
+}
 
 std::shared_ptr<JumpBy> JumpBy::create(float d, Vec2 by, float h, int j) {
   return std::make_shared<JumpBy>(d, by, h, j);
@@ -107,11 +119,15 @@ void JumpBy::update(float t) {
   target_->setPosition(from_ + Vec2(by_.x * t, y));
 }
 
-std::shared_ptr<Show> Show::create() { return std::make_shared<Show>(); }
+std::shared_ptr<Show> Show::create() {
+  return std::make_shared<Show>();
+}
 void Show::execute() {
   if (target_) target_->setVisible(true);
 }
-std::shared_ptr<Hide> Hide::create() { return std::make_shared<Hide>(); }
+std::shared_ptr<Hide> Hide::create() {
+  return std::make_shared<Hide>();
+}
 void Hide::execute() {
   if (target_) target_->setVisible(false);
 }
@@ -133,11 +149,15 @@ std::shared_ptr<CallFuncN> CallFuncN::create(std::function<void(Node*)> fn) {
 void CallFuncN::execute() {
   if (fn_) fn_(target_);
 }
-std::shared_ptr<Place> Place::create(Vec2 p) { return std::make_shared<Place>(p); }
+std::shared_ptr<Place> Place::create(Vec2 p) {
+  return std::make_shared<Place>(p);
+}
 void Place::execute() {
   if (target_) target_->setPosition(p_);
 }
-std::shared_ptr<FlipX> FlipX::create(bool f) { return std::make_shared<FlipX>(f); }
+std::shared_ptr<FlipX> FlipX::create(bool f) {
+  return std::make_shared<FlipX>(f);
+}
 void FlipX::execute() {
   if (auto* s = dynamic_cast<Sprite*>(target_)) s->setFlippedX(flip_);
 }
@@ -186,6 +206,8 @@ float EaseBackOut::ease(float t) const {
 std::shared_ptr<EaseSineOut> EaseSineOut::create(IntervalPtr inner) {
   return std::make_shared<EaseSineOut>(std::move(inner));
 }
-float EaseSineOut::ease(float t) const { return std::sin(t * kPi / 2); }
+float EaseSineOut::ease(float t) const {
+  return std::sin(t * kPi / 2);
+}
 
 }  // namespace engine

@@ -139,7 +139,8 @@ std::shared_ptr<Repeat> Repeat::create(IntervalPtr inner, unsigned times) {
 }
 
 Repeat::Repeat(IntervalPtr inner, unsigned times)
-    : inner_(std::move(inner)), times_(times),
+    : inner_(std::move(inner)),
+      times_(times),
       total_(static_cast<double>(inner_->getDuration()) * times) {
   duration_ = static_cast<float>(total_);
 }
@@ -155,7 +156,9 @@ void Repeat::stop() {
   ActionInterval::stop();
 }
 
-bool Repeat::isDone() const { return cycle_ >= times_; }
+bool Repeat::isDone() const {
+  return cycle_ >= times_;
+}
 
 void Repeat::step(float dt) {
   elapsed_ += dt;
@@ -206,7 +209,8 @@ void RepeatForever::step(float dt) {
   double overflow = inner_->getElapsed() - inner_->getDuration();
   inner_->stop();
   inner_->startWithTarget(target_);
-  if (overflow > kTimeEpsilon && inner_->getDuration() > 0) inner_->step(static_cast<float>(overflow));
+  if (overflow > kTimeEpsilon && inner_->getDuration() > 0)
+    inner_->step(static_cast<float>(overflow));
 }
 
 }  // namespace engine

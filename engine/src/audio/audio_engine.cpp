@@ -43,7 +43,9 @@ AudioEngine* AudioEngine::getInstance() {
   return instance().get();
 }
 
-void AudioEngine::reset() { instance().reset(); }
+void AudioEngine::reset() {
+  instance().reset();
+}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> b) {
   backend_ = b ? std::move(b) : std::make_unique<RecordingAudioBackend>();

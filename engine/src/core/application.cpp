@@ -15,13 +15,21 @@ Platform*& platform() {
 }
 }  // namespace
 
-Application::Application() { app() = this; }
+Application::Application() {
+  app() = this;
+}
 Application::~Application() {
   if (app() == this) app() = nullptr;
 }
-Application* Application::getInstance() { return app(); }
+Application* Application::getInstance() {
+  return app();
+}
 
-Platform* Platform::current() { return platform(); }
-void Platform::setCurrent(Platform* p) { platform() = p; }
+Platform* Platform::current() {
+  return platform();
+}
+void Platform::setCurrent(Platform* p) {
+  platform() = p;
+}
 
 }  // namespace engine

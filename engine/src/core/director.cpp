@@ -85,8 +85,8 @@ void Director::setNextScene() {
   }
   old.reset();
   running_->onEnter();
-  std::string name = sceneName(incoming && incoming->getInScene() ? *incoming->getInScene()
-                                                                  : *running_);
+  std::string name =
+      sceneName(incoming && incoming->getInScene() ? *incoming->getInScene() : *running_);
   if (onSceneStarted) onSceneStarted(name);
 }
 

@@ -104,7 +104,8 @@ void EventDispatcher::touchCancelled(int id, Vec2 loc, Vec2 view) {
 }
 
 void EventDispatcher::dispatchTouch(Phase ph, int id, Vec2 loc, Vec2 view) {
-  auto it = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
   if (ph == Phase::Began) {
     if (it != touches_.end()) touches_.erase(it);
     Touch t;
@@ -152,7 +153,8 @@ void EventDispatcher::keyPressed(KeyCode k) {
   Event ev;
   for (auto& base : orderedListeners()) {
     auto* l = dynamic_cast<EventListenerKeyboard*>(base.get());
-    if (l && l->registered_ && l->isEnabled() && enabled_ && l->onKeyPressed) l->onKeyPressed(k, &ev);
+    if (l && l->registered_ && l->isEnabled() && enabled_ && l->onKeyPressed)
+      l->onKeyPressed(k, &ev);
   }
 }
 
@@ -161,7 +163,8 @@ void EventDispatcher::keyReleased(KeyCode k) {
   Event ev;
   for (auto& base : orderedListeners()) {
     auto* l = dynamic_cast<EventListenerKeyboard*>(base.get());
-    if (l && l->registered_ && l->isEnabled() && enabled_ && l->onKeyReleased) l->onKeyReleased(k, &ev);
+    if (l && l->registered_ && l->isEnabled() && enabled_ && l->onKeyReleased)
+      l->onKeyReleased(k, &ev);
   }
 }
 

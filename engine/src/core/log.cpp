@@ -21,9 +21,15 @@ bool& quiet() {
 }
 }  // namespace
 
-void setLogClock(std::function<double()> c) { clock() = std::move(c); }
-void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
-void setLogQuiet(bool q) { quiet() = q; }
+void setLogClock(std::function<double()> c) {
+  clock() = std::move(c);
+}
+void setLogSink(std::function<void(const std::string&)> s) {
+  sink() = std::move(s);
+}
+void setLogQuiet(bool q) {
+  quiet() = q;
+}
 
 void logLine(const std::string& text) {
   std::string line;

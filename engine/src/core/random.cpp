@@ -11,8 +11,14 @@ std::mt19937& rng() {
 }
 }  // namespace
 
-uint32_t random32() { return static_cast<uint32_t>(rng()()); }
-void seedRandom(uint32_t seed) { rng().seed(seed); }
-void seedRandomFromDevice() { rng().seed(std::random_device{}()); }
+uint32_t random32() {
+  return static_cast<uint32_t>(rng()());
+}
+void seedRandom(uint32_t seed) {
+  rng().seed(seed);
+}
+void seedRandomFromDevice() {
+  rng().seed(std::random_device{}());
+}
 
 }  // namespace engine

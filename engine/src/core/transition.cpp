@@ -21,7 +21,9 @@ void TransitionScene::onEnter() {
   onStart();
 }
 
-void TransitionScene::onExit() { Scene::onExit(); }
+void TransitionScene::onExit() {
+  Scene::onExit();
+}
 
 void TransitionScene::finish() {
   if (finished_) return;
@@ -56,16 +58,15 @@ void TransitionFade::onStart() {
   auto cover = LayerColor::create({color_.r, color_.g, color_.b, 0});
   addChild(cover, 2);
   auto self = handle<TransitionFade>();
-  cover->runAction(Sequence::create(
-      FadeTo::create(duration_ / 2, 255), CallFunc::create([self] {
-        if (auto* t = self.get()) {
-          if (t->out_) t->out_->setVisible(false);
-          if (t->in_) t->in_->setVisible(true);
-        }
-      }),
-      FadeTo::create(duration_ / 2, 0), CallFunc::create([self] {
-        if (auto* t = self.get()) t->finish();
-      })));
+  cover->runAction(Sequence::create(FadeTo::create(duration_ / 2, 255), CallFunc::create([self] {
+                                      if (auto* t = self.get()) {
+                                        if (t->out_) t->out_->setVisible(false);
+                                        if (t->in_) t->in_->setVisible(true);
+                                      }
+                                    }),
+                                    FadeTo::create(duration_ / 2, 0), CallFunc::create([self] {
+                                      if (auto* t = self.get()) t->finish();
+                                    })));
 }
 
 }  // namespace engine

@@ -28,7 +28,9 @@ FileUtils* FileUtils::getInstance() {
   return instance().get();
 }
 
-void FileUtils::reset() { instance().reset(); }
+void FileUtils::reset() {
+  instance().reset();
+}
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
   auto all = paths_;
@@ -55,7 +57,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) {
   return p;
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !lookup(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+  return !lookup(name).empty();
+}
 
 std::optional<std::string> FileUtils::readText(const std::string& name) {
   auto bytes = readBytes(name);

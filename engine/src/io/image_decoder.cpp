@@ -14,7 +14,8 @@ void premultiply(Image& img) {
   for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
     unsigned a = img.rgba[i + 3];
     if (a == 255) continue;
-    for (int c = 0; c < 3; ++c) img.rgba[i + c] = static_cast<uint8_t>((img.rgba[i + c] * a + 127) / 255);
+    for (int c = 0; c < 3; ++c)
+      img.rgba[i + c] = static_cast<uint8_t>((img.rgba[i + c] * a + 127) / 255);
   }
 }
 }  // namespace
@@ -30,7 +31,8 @@ std::shared_ptr<Image> decodePngMemory(const void* data, size_t size, std::strin
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, data, size)) return fail(png.message);
-  if (png.width == 0 || png.height == 0 || png.width > kMaxImageSide || png.height > kMaxImageSide) {
+  if (png.width == 0 || png.height == 0 || png.width > kMaxImageSide ||
+      png.height > kMaxImageSide) {
     std::string why = "bad size " + std::to_string(png.width) + " x " + std::to_string(png.height) +
                       " (1 to " + std::to_string(kMaxImageSide) + " pixels a side)";
     png_image_free(&png);

@@ -54,7 +54,8 @@ void moveAside(const std::string& path, const std::string& why) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
   std::string aside = path + ".broken-" + stamp;
   std::error_code ec;
-  for (int i = 1; fs::exists(aside, ec); ++i) aside = path + ".broken-" + stamp + "-" + std::to_string(i);
+  for (int i = 1; fs::exists(aside, ec); ++i)
+    aside = path + ".broken-" + stamp + "-" + std::to_string(i);
   fs::rename(path, aside, ec);
   if (ec)
     log("store: %s is unreadable (%s) and could not be moved aside (%s); starting empty",
@@ -103,8 +104,12 @@ void UserDefault::setStorePath(const std::string& file) {
   storePath() = file;
   instance().reset();
 }
-const std::string& UserDefault::getStorePath() { return storePath(); }
-void UserDefault::reset() { instance().reset(); }
+const std::string& UserDefault::getStorePath() {
+  return storePath();
+}
+void UserDefault::reset() {
+  instance().reset();
+}
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) const {
   auto it = impl_->data.find(key);
@@ -127,17 +132,27 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
   auto it = impl_->data.find(key);
   return it != impl_->data.end() && it->is_string() ? it->get<std::string>() : def;
 }
-void UserDefault::setBoolForKey(const std::string& key, bool v) { impl_->data[key] = v; }
-void UserDefault::setIntegerForKey(const std::string& key, int v) { impl_->data[key] = v; }
+void UserDefault::setBoolForKey(const std::string& key, bool v) {
+  impl_->data[key] = v;
+}
+void UserDefault::setIntegerForKey(const std::string& key, int v) {
+  impl_->data[key] = v;
+}
 void UserDefault::setFloatForKey(const std::string& key, float v) {
   impl_->data[key] = static_cast<double>(v);
 }
-void UserDefault::setDoubleForKey(const std::string& key, double v) { impl_->data[key] = v; }
+void UserDefault::setDoubleForKey(const std::string& key, double v) {
+  impl_->data[key] = v;
+}
 void UserDefault::setStringForKey(const std::string& key, const std::string& v) {
   impl_->data[key] = v;
 }
-void UserDefault::deleteValueForKey(const std::string& key) { impl_->data.erase(key); }
-bool UserDefault::hasKey(const std::string& key) const { return impl_->data.contains(key); }
+void UserDefault::deleteValueForKey(const std::string& key) {
+  impl_->data.erase(key);
+}
+bool UserDefault::hasKey(const std::string& key) const {
+  return impl_->data.contains(key);
+}
 
 bool UserDefault::flush() {
   const std::string& path = impl_->path;

@@ -20,7 +20,9 @@ TextureCache* TextureCache::getInstance() {
   return instance().get();
 }
 
-void TextureCache::reset() { instance().reset(); }
+void TextureCache::reset() {
+  instance().reset();
+}
 
 std::shared_ptr<Texture> TextureCache::placeholder() {
   if (placeholder_) return placeholder_;

@@ -37,7 +37,11 @@ Renderer*& currentRenderer() {
   return r;
 }
 }  // namespace
-Renderer* Renderer::current() { return currentRenderer(); }
-void Renderer::setCurrent(Renderer* r) { currentRenderer() = r; }
+Renderer* Renderer::current() {
+  return currentRenderer();
+}
+void Renderer::setCurrent(Renderer* r) {
+  currentRenderer() = r;
+}
 
 }  // namespace engine

@@ -14,8 +14,12 @@ void fillWindow(Node& n) {
 }
 }  // namespace
 
-std::shared_ptr<Layer> Layer::create() { return std::make_shared<Layer>(); }
-Layer::Layer() { fillWindow(*this); }
+std::shared_ptr<Layer> Layer::create() {
+  return std::make_shared<Layer>();
+}
+Layer::Layer() {
+  fillWindow(*this);
+}
 
 std::shared_ptr<LayerColor> LayerColor::create(Color4B c) {
   auto l = std::make_shared<LayerColor>();
@@ -40,7 +44,11 @@ void LayerColor::draw(Renderer& r, const AffineTransform& t) {
   r.drawQuad(nullptr, v, BlendFunc::premultiplied());
 }
 
-std::shared_ptr<Scene> Scene::create() { return std::make_shared<Scene>(); }
-Scene::Scene() { fillWindow(*this); }
+std::shared_ptr<Scene> Scene::create() {
+  return std::make_shared<Scene>();
+}
+Scene::Scene() {
+  fillWindow(*this);
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ uint64_t nextArrival() {
 constexpr double kTimeEpsilon = 1e-4;
 }  // namespace
 
-std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+std::shared_ptr<Node> Node::create() {
+  return std::make_shared<Node>();
+}
 
 Node::Node() = default;
 
@@ -134,7 +136,9 @@ AffineTransform Node::nodeToWorldTransform() const {
   return t;
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch& t) const { return convertToNodeSpace(t.location); }
+Vec2 Node::convertTouchToNodeSpace(const Touch& t) const {
+  return convertToNodeSpace(t.location);
+}
 Vec2 Node::convertTouchToNodeSpaceAR(const Touch& t) const {
   return convertToNodeSpaceAR(t.location);
 }
@@ -209,7 +213,9 @@ Action* Node::getActionByTag(int tag) const {
   return nullptr;
 }
 
-size_t Node::getNumberOfRunningActions() const { return actions_.size(); }
+size_t Node::getNumberOfRunningActions() const {
+  return actions_.size();
+}
 
 void Node::stepActions(float dt) {
   if (paused_ || !running_ || actions_.empty()) return;

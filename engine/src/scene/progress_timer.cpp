@@ -13,7 +13,9 @@ std::shared_ptr<ProgressTimer> ProgressTimer::create(std::shared_ptr<Sprite> spr
   return p;
 }
 
-ProgressTimer::ProgressTimer() { anchor_ = {0.5f, 0.5f}; }
+ProgressTimer::ProgressTimer() {
+  anchor_ = {0.5f, 0.5f};
+}
 
 bool ProgressTimer::init(std::shared_ptr<Sprite> sprite) {
   sprite_ = std::move(sprite);
@@ -25,15 +27,23 @@ bool ProgressTimer::init(std::shared_ptr<Sprite> sprite) {
   return true;
 }
 
-void ProgressTimer::setPercentage(float p) { percentage_ = std::clamp(p, 0.f, 100.f); }
+void ProgressTimer::setPercentage(float p) {
+  percentage_ = std::clamp(p, 0.f, 100.f);
+}
 
 Rect ProgressTimer::visibleFraction() const {
   float alpha = percentage_ / 100.f;
   auto axis = [alpha](float mid, float rate) {
     float len = (1.f - rate) + alpha * rate;
     float lo = mid - len / 2, hi = mid + len / 2;
-    if (lo < 0) { hi -= lo; lo = 0; }
-    if (hi > 1) { lo -= hi - 1; hi = 1; }
+    if (lo < 0) {
+      hi -= lo;
+      lo = 0;
+    }
+    if (hi > 1) {
+      lo -= hi - 1;
+      hi = 1;
+    }
     return std::pair{std::max(lo, 0.f), std::min(hi, 1.f)};
   };
   auto [x0, x1] = axis(midpoint_.x, rate_.x);

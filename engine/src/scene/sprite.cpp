@@ -7,7 +7,9 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::create() { return std::make_shared<Sprite>(); }
+std::shared_ptr<Sprite> Sprite::create() {
+  return std::make_shared<Sprite>();
+}
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
   auto s = std::make_shared<Sprite>();
@@ -21,7 +23,9 @@ std::shared_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture> tex) 
   return s;
 }
 
-Sprite::Sprite() { anchor_ = {0.5f, 0.5f}; }
+Sprite::Sprite() {
+  anchor_ = {0.5f, 0.5f};
+}
 
 bool Sprite::initWithFile(const std::string& file) {
   setTexture(file);

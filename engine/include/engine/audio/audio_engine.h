@@ -77,8 +77,8 @@ class AudioEngine {
   void setBackgroundMusicVolume(float v);
   float getBackgroundMusicVolume() const { return musicVolume_; }
 
-  unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1,
-                      float pan = 0, float gain = 1);
+  unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                      float gain = 1);
   void stopEffect(unsigned id);
   void pauseAllEffects();
   void resumeAllEffects();

@@ -16,10 +16,10 @@ class Node;
 
 struct Touch {
   int id = 0;
-  Vec2 location;       // design points (GL space)
-  Vec2 previous;       // the location of the previous event of this touch
-  Vec2 start;          // where it began
-  Vec2 locationInView; // window pixels, origin top-left, y down
+  Vec2 location;        // design points (GL space)
+  Vec2 previous;        // the location of the previous event of this touch
+  Vec2 start;           // where it began
+  Vec2 locationInView;  // window pixels, origin top-left, y down
   Vec2 getLocation() const { return location; }
   Vec2 getPreviousLocation() const { return previous; }
   Vec2 getStartLocation() const { return start; }
@@ -72,8 +72,7 @@ class EventListenerKeyboard : public EventListener {
 class EventDispatcher {
  public:
   // The listener lives while its node does; it is asked in the node's drawing order.
-  void addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& l,
-                                              Node* node);
+  void addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& l, Node* node);
   void removeEventListener(EventListener* l);
   void removeEventListenersForNode(Node* node);
   void removeAllEventListeners();

@@ -13,8 +13,16 @@ struct Vec2 {
   constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator-() const { return {-x, -y}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   float length() const { return std::hypot(x, y); }
   float distance(Vec2 o) const { return (*this - o).length(); }
@@ -57,8 +65,8 @@ struct AffineTransform {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // (this * o): apply o first, then this.
   AffineTransform operator*(const AffineTransform& o) const {
-    return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-            b * o.c + d * o.d,         a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   AffineTransform inverse() const {
     float det = a * d - b * c;
@@ -70,6 +78,8 @@ struct AffineTransform {
 };
 
 inline constexpr float kPi = 3.14159265358979323846f;
-inline float degToRad(float d) { return d * kPi / 180.0f; }
+inline float degToRad(float d) {
+  return d * kPi / 180.0f;
+}
 
 }  // namespace engine

@@ -52,7 +52,10 @@ class Node : public std::enable_shared_from_this<Node> {
   Size getContentSize() const { return contentSize_; }
 
   void setScale(float s) { scaleX_ = scaleY_ = s; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   void setScaleX(float s) { scaleX_ = s; }
   void setScaleY(float s) { scaleY_ = s; }
   float getScale() const { return scaleX_; }
@@ -189,7 +192,7 @@ class Node : public std::enable_shared_from_this<Node> {
   struct Timer {
     std::string key;
     TimerCallback cb;
-    float interval = 0;   // 0 with perFrame: every frame
+    float interval = 0;  // 0 with perFrame: every frame
     double elapsed = 0;
     bool once = false;
     bool perFrame = false;
