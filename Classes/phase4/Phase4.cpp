@@ -25,15 +25,11 @@ constexpr Vec2 kHookRightRest{329, 473};
 }  // namespace
 
 std::shared_ptr<Scene> Phase4::createScene() {
-  auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return operation::createOperationScene<Phase4>();
 }
 
 std::shared_ptr<Phase4> Phase4::create() {
-  auto layer = std::make_shared<Phase4>();
-  if (!layer->init()) return nullptr;
-  return layer;
+  return operation::createOperation<Phase4>();
 }
 
 Phase4::Phase4()

@@ -62,6 +62,14 @@ Vec2 tipOffset(int tool) {
   return tool >= 0 && tool < kToolCount ? kTools[tool].tip : Vec2();
 }
 
+std::vector<Vec2> tipTargets(int tool) {
+  std::vector<Vec2> points;
+  if (tool >= 0 && tool < kToolCount)
+    for (const Application& a : kTools[tool].applications)
+      points.insert(points.end(), a.path.begin(), a.path.end());
+  return points;
+}
+
 void Plan::add(double t, Event::Kind k, Vec2 p) {
   events_.push_back({t, k, p});
   finger_ = p;

@@ -41,5 +41,7 @@ class Plan {
 
 // The working end's offset from the finger, per tool.
 Vec2 tipOffset(int tool);
+// Every point the plan takes the working end of `tool` to.
+std::vector<Vec2> tipTargets(int tool);
 
 }  // namespace phase4plan
