@@ -84,37 +84,42 @@ void HeartOperation::closeChest() {
 
 // --- stitches, lotion, bandage
 
-void HeartOperation::stitchRule() {
+void HeartOperation::stitchRule(const StitchValues& v) {
   const int tool = SelectedTool;
   Sprite* counter = icon(tool);
   if (!counter) return;
-  for (auto& h : Taka) {
-    Sprite* stitch = h.get();
+  std::vector<Handle<Sprite>>& row = v.stitches ? *v.stitches : Taka;
+  const int needed = static_cast<int>(row.size()) - 1;
+  for (size_t k = 0; k < row.size(); ++k) {
+    Sprite* stitch = row[k].get();
     if (!stitch || stitch->isVisible() || !stitch->getBoundingBox().containsPoint(tipPoint()))
       continue;
     if (Sprite* t = imgToolUse.get())
       t->runAction(Sequence::create(RotateTo::create(0.1f, 355), RotateTo::create(0.1f, 0)));
     stitch->setVisible(true);
+    if (v.marksEach) removeMarker(static_cast<int>(k));
     int count = countOnTag(*counter);
-    log("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
-    log("Taka.size()-1===%ld", static_cast<long>(Taka.size()) - 1);
-    if (count < static_cast<int>(Taka.size()) - 1) continue;
+    if (v.logsCount) {
+      log("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
+      log("Taka.size()-1===%ld", static_cast<long>(needed));
+    }
+    if (count < needed) continue;
     HoldTouchOFF(1.0f);
     toolCompleteFeedback(bonePoint());
     removeToolAndArea();
     counter->setTag(Node::kInvalidTag);
-    handOver(tool, 0.5f, 3.0f);
+    handOver(tool, v.outDelay, v.inDelay);
     return;
   }
 }
 
-void HeartOperation::lotionRule() {
+void HeartOperation::lotionRule(float hold) {
   Sprite* lotion = imgTakaLotion.get();
   if (!lotion || lotion->getOpacity() == 255 || !lotion->getBoundingBox().containsPoint(tipPoint()))
     return;
   if (addOpacity(*lotion, 5) <= 249) return;
   const int tool = SelectedTool;
-  HoldTouchOFF(1.0f);
+  HoldTouchOFF(hold);
   lotion->setOpacity(255);
   removeToolAndArea();
   toolCompleteFeedback(bonePoint());
@@ -122,12 +127,12 @@ void HeartOperation::lotionRule() {
   handOver(tool, 0.5f);
 }
 
-void HeartOperation::bandageRule(float delayOut) {
+void HeartOperation::bandageRule(float delayOut, float hold) {
   Sprite* bandage = imgTakaPatto.get();
   if (!bandage || bandage->isVisible() || !tipIn(squareAround(bandage->getPosition(), 60))) return;
   const int tool = SelectedTool;
   bandage->setVisible(true);
-  HoldTouchOFF(1.0f);
+  HoldTouchOFF(hold);
   removeToolAndArea();
   iconBack(tool);
   toolCompleteFeedback(bandage->getPosition());

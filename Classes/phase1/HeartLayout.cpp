@@ -33,7 +33,8 @@ std::shared_ptr<ProgressTimer> createBar(Node* parent, const char* file, Vec2 at
 void HeartOperation::createLayout() {
   layout_ = heartLayout();
   const HeartLayout& L = layout_;
-  createBackground("Ph1_bg.png");
+  Sprite* bg = createBackground("Ph1_bg.png");
+  if (bg && L.background) bg->setPosition(*L.background);
   createLevelButton(L.levelButton);
   imgPillow = createSprite(this, "Ph1_Pillow.png", L.pillow, 1);
   imgBody = createSprite(this, "Ph1_body.png", L.body, 1);

@@ -20,6 +20,7 @@ using engine::Vec2;
 struct HeartLayout {
   float off = 0;  // enters the check points
   Vec2 levelButton;
+  std::optional<Vec2> background = {};  // none: the window's centre
   Vec2 pillow, body;
   Vec2 panel;
   Vec2 placedTool2;
@@ -77,6 +78,14 @@ struct CoverValues {
   std::function<void(int tool)> afterLast = {};  // the hand-over and what the last stage starts
 };
 
+// Stitches set one by one with the needle: the body's row by default.
+struct StitchValues {
+  std::vector<engine::Handle<engine::Sprite>>* stitches = nullptr;  // none: Taka
+  bool marksEach = false;  // stitch k has marker k, taken away when it is set
+  bool logsCount = true;
+  float outDelay = 0.5f, inDelay = 3.0f;
+};
+
 class HeartOperation : public operation::OperationScene {
  public:
   // What tests read.
@@ -130,9 +139,9 @@ class HeartOperation : public operation::OperationScene {
   void dragBone();                      // from touch moved
   void dropBone();                      // from touch ended
   void closeChest();
-  void stitchRule();
-  void lotionRule();
-  void bandageRule(float delayOut);
+  void stitchRule(const StitchValues& v = {});
+  void lotionRule(float hold = 1.0f);
+  void bandageRule(float delayOut, float hold = 1.0f);
 
   engine::IntervalPtr boneIntoHand() const;  // to where the hand holds it, turned 70
   // The heart, its covers, the bones and their covers: what the open chest shows.

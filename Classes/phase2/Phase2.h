@@ -1,0 +1,67 @@
+// Phase2: the second heart operation, 25 tools used one after another, with the zoom popup in
+// which seven tools repair the heart: clips, a sore piece taken out, a patch and stitches.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "phase1/HeartOperation.h"
+
+namespace engine {
+class Scene;
+}
+
+class Phase2 : public heart::HeartOperation {
+ public:
+  static constexpr int kToolCount = 25;
+  static constexpr int kPopupStitches = 4;
+
+  static std::shared_ptr<engine::Scene> createScene();
+  static std::shared_ptr<Phase2> create();
+  Phase2();
+
+  void createPopup() override;
+  void openPopup() override;   // the backdrop and the heart; the repairs show as they are made
+  void closePopup() override;  // everything but the clips, which the patch takes away
+  using OperationScene::drawTexture;
+
+  // What tests and the storyboard read.
+  engine::Sprite* popupPicture(const std::string& member) const;
+  engine::Sprite* popupStitch(int k) const;
+  const std::vector<std::string>& iconNames() const { return toolImageNames; }
+
+ protected:
+  heart::HeartLayout heartLayout() const override;
+  std::vector<engine::Vec2> panelHomes() const override;
+  std::vector<std::string> panelIcons() const override;
+  std::vector<operation::ToolRow> createTools() override;
+  void beforePick() override;
+  void afterPick() override;
+  void beforeToolMove() override;
+  void beforeToolRelease() override;
+  void dropWhatIsCarried() override;
+
+ private:
+  engine::Vec2 sceneCentre() const;
+  std::vector<operation::ToolRow> popupTools();  // tools 13 to 19
+
+  // --- the zoom popup's steps (Phase2PopupSteps.cpp)
+  void swabRule();
+  void clipRule();
+  void sealRule();
+  void takePieceRule();
+  void releasePiece();
+  void patchRule();
+  void dropperRule();
+  void dressDropper(engine::Sprite& tool);
+  void standBottle();
+  void removeBottle();
+  bool tipBoxMeets(const engine::Rect& r) const;
+
+  std::vector<std::string> toolImageNames;
+  engine::Handle<engine::Sprite> imgZoomBG, imgZoomHeart, imgZoomClip1, imgZoomClip2, imgZoomPatch;
+  std::vector<engine::Handle<engine::Sprite>> popupTaka;
+  heart::KnobValues knob_;
+};

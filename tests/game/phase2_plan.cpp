@@ -1,0 +1,201 @@
+// Phase2's plan of play. Targets are the tools' own target points; the finger goes where the
+// tool's tip offset puts the active area on them, one move a frame, a few points at a time.
+#include "phase2_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/scene/sprite.h"
+#include "phase2/Phase2.h"
+
+namespace phase2plan {
+
+namespace {
+constexpr double kFrame = 1.0 / 60;
+constexpr float kCarryStep = 15;  // points a frame while carrying a tool to its target
+constexpr float kFineStep = 5;    // while painting, cutting, stitching or dragging the bone
+
+constexpr Vec2 kTip[25] = {{-10, 150}, {150, 150},  {10, 100},   {10, 80},    {70, 90},
+                           {-10, 200}, {-10, 130},  {-100, 160}, {0, 130},    {-50, 100},
+                           {150, -90}, {0, 140},    {150, -90},  {-50, 130},  {-50, 60},
+                           {80, 0},    {-100, 120}, {20, 80},    {-70, 90},   {-120, -50},
+                           {150, -90}, {150, -90},  {-70, 90},   {-150, 100}, {-30, 100}};
+
+constexpr Vec2 kChest{397, 497};
+constexpr Vec2 kHeartCovers{394, 487};  // the middle of the covers' target square
+constexpr Vec2 kSoreSpot{325, 791};
+constexpr Vec2 kPump{418, 322};
+
+using Step = std::function<double(Plan&, int tool, double t)>;
+
+// Touched once at `tip`; the next tool can be picked `settle` seconds after the finger lifts.
+Step once(Vec2 tip, double settle) {
+  return [=](Plan& p, int tool, double t) { return p.once(tool, t, tip) + settle; };
+}
+// Two stages at the same place: the icon comes back 0.9 s after the first.
+Step twice(Vec2 tip, double settle) {
+  return [=](Plan& p, int tool, double t) {
+    return p.once(tool, p.once(tool, t, tip) + 1.1, tip) + settle;
+  };
+}
+
+std::vector<Vec2> stitchPoints(const Phase2& s) {
+  std::vector<Vec2> at;
+  for (int k = 0; k < Phase2::kPopupStitches; ++k)
+    if (const engine::Sprite* st = s.popupStitch(k)) at.push_back(st->getPosition());
+  return at;
+}
+
+const std::vector<Step>& steps() {
+  static const std::vector<Step> table{
+      once({400, 780}, 5.1),
+      once({499, 573}, 5.1),
+      [](Plan& p, int tool, double t) {  // set down on the arm, then three presses
+        double k = p.once(tool, t, {156, 375}) + 0.3;
+        for (int press = 0; press < 3; ++press) k = p.tap(k, kPump) + 0.6;
+        return k + 0.9;
+      },
+      once({326, 935}, 1.6),
+      once({426, 581}, 2.9),
+      once({294, 565}, 2.2),
+      [](Plan& p, int tool, double t) {
+        return p.paint(tool, t, {399, 627}, {399, 360}) + 1.6;
+      },
+      [](Plan& p, int tool, double t) {
+        return p.paint(tool, t, {399, 627}, {399, 360}) + 1.6;
+      },
+      [](Plan& p, int tool, double t) { return p.rub(tool, t, kChest, 56) + 1.2; },
+      once(kChest, 3.6),
+      twice(kChest, 3.6),
+      [](Plan& p, int tool, double t) {
+        std::vector<Vec2> dots;
+        for (const auto& dot : p.scene().dots())
+          if (dot) dots.push_back(dot->getPosition());
+        return p.path(tool, t, dots) + 3.6;
+      },
+      twice(kHeartCovers, 1.8),
+      once({358, 847}, 1.6),
+      [](Plan& p, int tool, double t) {  // the lower clip first: the way up passes it
+        return p.once(tool, p.once(tool, t, {377, 768}) + 0.2, {382, 842}) + 1.6;
+      },
+      once(kSoreSpot, 3.1),
+      [](Plan& p, int tool, double t) {
+        return p.carryThenFinger(tool, t, kSoreSpot, {393, 257}) + 2.1;
+      },
+      once({326, 800}, 1.6),
+      [](Plan& p, int tool, double t) { return p.path(tool, t, stitchPoints(p.scene())) + 3.6; },
+      once(kSoreSpot, 3.6),
+      [](Plan& p, int tool, double t) {  // the hand holds the bone out 2.0 s later
+        double back = p.once(tool, p.once(tool, t, kHeartCovers) + 1.1, kHeartCovers) + 2.1;
+        return p.placeBone(back);
+      },
+      twice(kChest, 3.6),
+      [](Plan& p, int tool, double t) {
+        return p.paint(tool, t, {396, 610}, {396, 390}) + 3.6;
+      },
+      [](Plan& p, int tool, double t) { return p.rub(tool, t, kChest, 55) + 1.1; },
+      once(kChest, 4.0),
+  };
+  return table;
+}
+
+}  // namespace
+
+Vec2 tipOffset(int tool) {
+  return tool >= 0 && tool < 25 ? kTip[tool] : Vec2();
+}
+
+Plan::Plan(const Phase2& scene) : scene_(scene) {}
+
+Vec2 Plan::world(Vec2 p) const {
+  return scene_.convertToWorldSpace(p);
+}
+
+Vec2 Plan::iconPoint(int tool) const {
+  const engine::Sprite* panel = scene_.panel();
+  return panel ? panel->nodeToParentTransform().apply(scene_.home(tool)) : Vec2();
+}
+
+void Plan::add(double t, Event::Kind k, Vec2 p) {
+  events_.push_back({t, k, world(p)});
+  finger_ = p;
+}
+
+double Plan::glide(double t, Vec2 to, float step) {
+  Vec2 from = finger_;
+  int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+  for (int i = 1; i <= n; ++i) {
+    t += kFrame;
+    add(t, Event::Kind::Move, from + (to - from) * (static_cast<float>(i) / n));
+  }
+  return t;
+}
+
+double Plan::carry(int tool, double t, Vec2 tipAt) {
+  tip_ = tipOffset(tool);
+  add(t, Event::Kind::Down, iconPoint(tool));
+  return glide(t, tipAt - tip_, kCarryStep);
+}
+
+double Plan::lift(double t) {
+  add(t, Event::Kind::Up, finger_);
+  return t;
+}
+
+double Plan::once(int tool, double t, Vec2 tip) {
+  return lift(carry(tool, t, tip) + 0.1);
+}
+
+double Plan::tap(double t, Vec2 p) {
+  add(t, Event::Kind::Down, p);
+  return lift(t + 0.1);
+}
+
+double Plan::paint(int tool, double t, Vec2 tipFrom, Vec2 tipTo) {
+  t = carry(tool, t, tipFrom);
+  t = glide(t, tipTo - tip_, kFineStep);
+  return lift(t + 0.1);
+}
+
+double Plan::path(int tool, double t, const std::vector<Vec2>& tips) {
+  if (tips.empty()) return t;
+  t = carry(tool, t, tips.front());
+  for (Vec2 at : tips) t = glide(t, at - tip_, kFineStep);
+  return lift(t + 0.1);
+}
+
+double Plan::rub(int tool, double t, Vec2 tip, int moves) {
+  t = carry(tool, t, tip);
+  Vec2 at = tip - tip_;
+  for (int i = 0; i < moves; ++i) {
+    t += kFrame;
+    add(t, Event::Kind::Move, at + Vec2(i % 2 ? 8.0f : -8.0f, 0));
+  }
+  return lift(t + 0.1);
+}
+
+double Plan::carryThenFinger(int tool, double t, Vec2 tip, Vec2 finger) {
+  t = carry(tool, t, tip);
+  t = glide(t, finger, kCarryStep);
+  return lift(t + 0.1);
+}
+
+double Plan::placeBone(double t) {
+  add(t, Event::Kind::Down, {398, 334});
+  t = glide(t, {406, 500}, kFineStep);
+  return lift(t + 0.1) + 1.2;
+}
+
+double Plan::tool(int tool, double t) {
+  const auto& table = steps();
+  if (tool < 0 || tool >= static_cast<int>(table.size())) return t;
+  return table[tool](*this, tool, t);
+}
+
+double Plan::tools(int first, int last, double t) {
+  for (int i = first; i <= last; ++i) t = tool(i, t);
+  return t;
+}
+
+}  // namespace phase2plan
