@@ -4,6 +4,7 @@
 #include <array>
 
 #include "phase1/Phase1.h"
+#include "phase3/Phase3.h"
 #include "phase2/Phase2.h"
 #include "phase4/Phase4.h"
 
@@ -12,7 +13,7 @@ namespace {
 const std::array<SceneFactory, kLastLevel> kBuiltIn = {
     Phase1::createScene,  // 1: the first heart operation
     Phase2::createScene,  // 2: the second heart operation
-    SceneFactory{},       // 3: the stomach operation
+    Phase3::createScene,  // 3: the stomach operation
     Phase4::createScene,  // 4: the leg operation
 };
 

@@ -94,6 +94,7 @@ class OperationScene : public engine::Layer {
   virtual void beforeToolMove() {}  // before the tool in the hand follows the finger
   virtual void beforeToolRelease() {}
   virtual bool claimsTouch() const { return true; }
+  virtual bool mayPick() const { return true; }  // false keeps the current icon in the panel
   // A touch began while the previous one never ended: let go of what it carried.
   virtual void dropWhatIsCarried() { releaseTool(); }
 
@@ -130,7 +131,7 @@ class OperationScene : public engine::Layer {
   engine::Sprite* restTool(engine::Vec2 at, float seconds = 0);
   void letGo() { SelectedTool = -1; }
   void iconBack(int tool, float delay = 0, std::function<void()> then = {});
-  void toolCompleteFeedback(engine::Vec2 at);
+  void toolCompleteFeedback(engine::Vec2 at, engine::Node* parent = nullptr);  // null: the layer
   void sinkIcon(int tool, float delay, float moveTime = -1);
   void slideInIcon(int tool, float delay, float moveTime = -1);
   void handOver(int tool, float delayOut, float delayIn, float moveTime = -1);

@@ -28,8 +28,8 @@ void OperationScene::iconBack(int tool, float delay, std::function<void()> then)
   ic->runAction(engine::Sequence::create(std::move(steps)));
 }
 
-void OperationScene::toolCompleteFeedback(Vec2 at) {
-  AddParticle(this, "ToolCompleteParticle.plist", at, false, true, 50);
+void OperationScene::toolCompleteFeedback(Vec2 at, engine::Node* parent) {
+  AddParticle(parent ? parent : this, "ToolCompleteParticle.plist", at, false, true, 50);
   PlayEffect("PARTICLE 1.mp3");
 }
 

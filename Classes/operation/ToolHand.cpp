@@ -19,7 +19,8 @@ const ToolRow* OperationScene::heldRow() const {
 bool OperationScene::pickCurrentTool() {
   // Only the current tool's icon can be picked: a used icon that is still sinking, or one
   // that waits outside the window, is not the tool whose turn it is.
-  if (SelectedTool != -1 || currentTool_ < 0 || currentTool_ >= static_cast<int>(tools_.size()))
+  if (SelectedTool != -1 || currentTool_ < 0 || currentTool_ >= static_cast<int>(tools_.size()) ||
+      !mayPick())
     return false;
   engine::Sprite* ic = icon(currentTool_);
   if (!ic || !ic->isVisible() || ic->getScaleX() == 0 || !ic->getParent()) return false;

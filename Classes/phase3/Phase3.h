@@ -1,0 +1,129 @@
+// Phase3: the stomach operation. Twelve tools examine and clean the belly; six germs are
+// dragged to a plate and burst, eleven insects are squashed in a popup, and the medicine ends it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "operation/OperationScene.h"
+
+namespace engine {
+class Scene;
+}
+
+class Phase3 : public operation::OperationScene {
+ public:
+  static constexpr int kToolCount = 12;
+  static constexpr int kGerms = 6;
+  static constexpr int kYellowDirts = 4;
+  static constexpr int kRedSpots = 3;
+  static constexpr int kInsects = 11;
+  static constexpr int kDone = 10;  // the tag of a dirt ball or spot that has been dealt with
+
+  static std::shared_ptr<engine::Scene> createScene();
+  static std::shared_ptr<Phase3> create();
+  Phase3();
+
+  void createInsectPopup();
+  void openInsectPopup();
+  void closeInsectPopup(float = 0);
+  void createPopup() override { createInsectPopup(); }
+  void openPopup() override { openInsectPopup(); }
+  void closePopup() override { closeInsectPopup(); }
+
+  // What tests, the plan of play and the storyboard read.
+  engine::Sprite* picture(const std::string& member) const;
+  engine::Sprite* stomachGerm(int i) const;
+  engine::Sprite* plateGerm(int i) const;
+  engine::Sprite* yellowDirt(int k) const;
+  engine::Sprite* redSpot(int k) const;
+  engine::Sprite* insect(int i) const;
+  HintAnimation* hint(int layer) const { return hintLayer(layer); }
+  int bottle() const { return bottleState; }
+  int germInHand() const { return selectedGerm; }
+  bool isTool4Placed() const { return tool4Placed; }
+  bool isInsectPopupOpen() const { return insectPopupOpen; }
+  engine::Vec2 sceneCentre() const;
+
+ protected:
+  void createLayout() override;
+  std::vector<operation::ToolRow> createTools() override;
+  void beforePick() override;
+  void afterPick() override;
+  void beforeToolMove() override;
+  void beforeToolRelease() override;
+  bool claimsTouch() const override { return !insectPopupOpen; }
+  bool mayPick() const override;
+  void dropWhatIsCarried() override;
+
+ private:
+  void createDressing();
+  void createToolPictures();
+  void createStomach();
+  void hideRing(int layer);
+  void toolReleased();
+  void showPlaceHint(const char* file, engine::Vec2 at);
+  void removePlaceHint();
+  bool areaMeets(const engine::Rect& r) const;
+  engine::Vec2 inSpaceOf(const engine::Node& n) const;  // touchPos in n's parent's space
+  void whiteFlash(float delay);
+
+  // --- examination (Phase3ExamSteps.cpp)
+  // Tools 1 to 3: the tool rests on its target while its read-out plays, then hands over.
+  struct ExamStep {
+    engine::Vec2 target;  // what the active area's box must cover
+    engine::Vec2 rest;    // where the tool goes to rest
+    float moveTime, restTime;
+    float iconBack, handOver;  // when the icon shows again (with the feedback), and hands over
+    void (Phase3::*effect)();
+  };
+  void examRule(const ExamStep& step);
+  void listenEffect();
+  void thermometerEffect();
+  void scanEffect();
+  void placeTool4();
+  void pressTool4();
+  void tool4Done();
+  void showStomach();
+  bool pickGerm();
+  void dragGerm();
+  void returnGerm();
+  bool burstPlateGerm();
+
+  // --- cleaning (Phase3CleaningSteps.cpp)
+  void showerRule();
+  void tweezersRule();
+  void suckerRule();
+  void dropsRule();
+  void dropOnSpot(int k);
+  void dustRule(int delta);
+
+  // --- insects and medicine (Phase3MedicineSteps.cpp)
+  void magnifierRule();
+  void squashInsects();
+  bool takeBottle();
+  void dragBottle();
+  void releaseBottle();
+  void spoonRule();
+  void showFinalPicture();
+
+  // --- the stomach operation's own members (names as the game's design uses them)
+  engine::Handle<engine::Sprite> imgWhiteFlash, imgPillow, imgBody, imgBodyBlink;
+  int bottleState = 0;
+  engine::Handle<engine::Sprite> imgBottle, imgTool12Use, imgTool12Fill;
+  engine::Handle<engine::Sprite> imgTool1Effect, imgThermometer, imgTool3Effect;
+  bool tool4Placed = false;
+  int selectedGerm = -1;
+  engine::Handle<engine::Sprite> imgStomach, imgGermPlate;
+  std::array<engine::Handle<engine::Sprite>, kGerms> imgStomachGerms, imgPlateGerms;
+  engine::Handle<engine::Sprite> imgTool6Target;
+  std::array<engine::Handle<engine::Sprite>, kYellowDirts> imgYellowDirt;
+  std::array<engine::Handle<engine::Sprite>, kRedSpots> imgRedDirt;
+  engine::Handle<engine::Sprite> imgDust;
+  bool insectPopupOpen = false;
+  engine::Handle<engine::Sprite> imgInsectPopup;
+  std::array<engine::Handle<engine::Sprite>, kInsects> imgInsects;
+  engine::Handle<engine::Sprite> imgPlaceHint;
+};

@@ -1,0 +1,240 @@
+// Phase3's tool table (picture, anchor, active area, tip, rings and step of each tool) and the
+// order in which its touch handlers test the germs, the plate, the bottle, the panel and tool 4.
+#include "HintAnimation.h"
+#include "SceneHelpers.h"
+#include "engine/scene/particle_system.h"
+#include "phase3/Phase3.h"
+
+using engine::Sprite;
+using engine::Vec2;
+using operation::RoundHintDef;
+using operation::ToolRow;
+
+namespace {
+constexpr Vec2 kBelly{406, 437};
+
+void dressCamera(Sprite& camera) {
+  auto needle = createSprite(&camera, "Ph3_Tool_43.png", {217, 391}, 50);
+  needle->setTag(111);
+  needle->setAnchorPoint({0.75f, 0.15f});
+}
+
+void dressShower(Sprite& shower) {
+  auto spray = engine::ParticleSystem::create("showerParticle.plist");
+  if (!spray) return;
+  engine::Size size = shower.getContentSize();
+  spray->setPosition({size.width - 40, size.height - 20});
+  spray->setRotation(100);
+  shower.addChild(spray, -1);
+}
+
+void dressDropper(Sprite& dropper) {
+  auto drop = createSprite(&dropper, "Ph3_ToolUse_83.png", {0, 0}, 50);
+  drop->setTag(111);
+  drop->setAnchorPoint({0.5f, 1});
+}
+
+void dressSpoon(Sprite& spoon) {
+  auto fill = createSprite(&spoon, "Ph3_ToolUse_121.png", {37, 54}, 1);
+  fill->setTag(22);
+  fill->setScale(0.8f);
+}
+
+}  // namespace
+
+std::vector<ToolRow> Phase3::createTools() {
+  std::vector<RoundHintDef> dirtRings, spotRings;
+  for (int k = 0; k < kYellowDirts; ++k)
+    dirtRings.push_back({.layer = k,
+                         .at = imgYellowDirt[k]->getPosition(),
+                         .when = [h = imgYellowDirt[k]] { return h && h->getScaleX() == 1; }});
+  for (int k = 0; k < kRedSpots; ++k)
+    spotRings.push_back({.layer = k,
+                         .at = imgRedDirt[k]->getPosition(),
+                         .when = [h = imgRedDirt[k]] { return h && h->getOpacity() == 255; }});
+
+  std::vector<ToolRow> rows{
+      // 1: the stethoscope listens where its see-through picture shows
+      {.picture = "Ph3_ToolUse_1.png",
+       .anchor = {0.7f, 0.8f},
+       .hitScale = 0.7f,
+       .onPick =
+           [this] {
+             showPlaceHint("Ph3_Tool_1_Hint.png", {432, 423});
+           },
+       .onMove =
+           [this] {
+             examRule({{483, 548}, {471, 548}, 0.2f, 2.5f, 2.7f, 3.0f, &Phase3::listenEffect});
+           }},
+      // 2: the thermometer in the mouth; its working end is far from the finger
+      {.picture = "Ph3_ToolUse_2.png",
+       .anchor = {0.2f, 0.2f},
+       .hitScale = 0.3f,
+       .tip = {220, 100},
+       .hints = {{.at = {382, 762}}},
+       .onMove =
+           [this] {
+             examRule({{382, 762}, {186, 691}, 0.1f, 2.5f, 2.7f, 3.0f, &Phase3::thermometerEffect});
+           }},
+      // 3: the scanner probe
+      {.picture = "Ph3_ToolUse_3.png",
+       .anchor = {0.8f, 0.8f},
+       .hitScale = 0.3f,
+       .onPick =
+           [this] {
+             showPlaceHint("Ph3_Tool_3_Hint.png", {410, 371});
+           },
+       .onMove =
+           [this] {
+             examRule({{505, 492}, {505, 492}, 0.1f, 1.5f, 1.5f, 2.0f, &Phase3::scanEffect});
+           }},
+      // 4: the X-ray camera is stood by the bed, then pressed three times
+      {.picture = "Ph3_Tool_41.png",
+       .anchor = {0.9f, 0.4f},
+       .hitScale = 0.5f,
+       .hints = {{.at = {653, 494}}},
+       .dress = dressCamera,
+       .onPick =
+           [this] {
+             showPlaceHint("Ph3_Tool_4_Hint.png", {645, 496});
+           },
+       .onMove = [this] { placeTool4(); }},
+      // 5: the shower over the belly
+      {.picture = "Ph3_ToolUse_5.png",
+       .anchor = {0.4f, 0.8f},
+       .hitScale = 0.5f,
+       .tip = {40, 50},
+       .hints = {{.at = {388, 454}}},
+       .dress = dressShower,
+       .onMove = [this] { showerRule(); }},
+      // 6: the tweezers take out the swallowed duck
+      {.picture = "Ph3_ToolUse_61.png",
+       .anchor = {0.8f, 0.2f},
+       .hitScale = 0.2f,
+       .tip = {-10, 200},
+       .hints = {{.at = {362, 531}, .delay = 0}},
+       .onMove = [this] { tweezersRule(); }},
+      // 7: the sucker clears the four balls of gunk
+      {.picture = "Ph3_ToolUse_7.png",
+       .anchor = {0.5f, 0},
+       .hitScale = 0.15f,
+       .tip = {-165, 165},
+       .hints = dirtRings,
+       .onMove = [this] { suckerRule(); }},
+      // 8: drops on the three sore spots, one spot per pick
+      {.picture = "Ph3_ToolUse_81.png",
+       .anchor = {0.5f, 0},
+       .hitScale = 0.15f,
+       .tip = {-80, 10},
+       .hints = spotRings,
+       .dress = dressDropper,
+       .onMove = [this] { dropsRule(); }},
+      // 9: healing powder dusted on
+      {.picture = "Ph3_ToolUse_9.png",
+       .anchor = {0.7f, 0.8f},
+       .hitScale = 0.2f,
+       .tip = {50, 80},
+       .hints = {{.at = kBelly, .delay = 0}},
+       .onMove = [this] { dustRule(+5); }},
+      // 10: the puff spreads it until only a trace is left
+      {.picture = "Ph3_ToolUse_10.png",
+       .anchor = {0.5f, 0.1f},
+       .hitScale = 0.2f,
+       .tip = {50, 80},
+       .hints = {{.at = kBelly, .delay = 0}},
+       .onMove = [this] { dustRule(-5); }},
+      // 11: the magnifier finds the insects
+      {.picture = "Ph3_ToolUse_11.png",
+       .anchor = {0.8f, 0.8f},
+       .hitScale = 0.2f,
+       .tip = {0, 50},
+       .hints = {{.at = kBelly, .delay = 0}},
+       .onMove = [this] { magnifierRule(); }},
+      // 12: the spoon of medicine, once the bottle has filled it; the tray stays in the panel
+      {.picture = "Ph3_ToolUse_12.png",
+       .hitScale = 0.2f,
+       .tip = {-80, 30},
+       .hints = {{.at = {401, 761}, .delay = 0}},
+       .iconStaysInPanel = true,
+       .dress = dressSpoon,
+       .onPick =
+           [this] {
+             if (Sprite* s = imgTool12Use.get()) s->setVisible(false);
+           },
+       .onMove = [this] { spoonRule(); }},
+  };
+  for (ToolRow& row : rows) row.onRelease = [this] { toolReleased(); };
+  return rows;
+}
+
+// --- the touch handlers' order
+
+void Phase3::beforePick() {
+  if (insectPopupOpen) {
+    squashInsects();
+    return;
+  }
+  if (pickGerm() || burstPlateGerm()) return;
+  takeBottle();
+}
+
+bool Phase3::mayPick() const {
+  if (insectPopupOpen || selectedGerm != -1 || bottleState == 1 || tool4Placed) return false;
+  return currentTool() != kToolCount - 1 || bottleState == 2;
+}
+
+void Phase3::afterPick() {
+  if (insectPopupOpen || !tool4Placed || SelectedTool != -1) return;
+  if (Sprite* button = imgPlaceHint.get();
+      button && button->getBoundingBox().containsPoint(touchPos))
+    pressTool4();
+}
+
+void Phase3::beforeToolMove() {
+  dragGerm();
+  dragBottle();
+}
+
+void Phase3::beforeToolRelease() {
+  releaseBottle();
+  returnGerm();
+}
+
+void Phase3::dropWhatIsCarried() {
+  beforeToolRelease();
+  releaseTool();
+}
+
+// The frame's release has put the icon back and taken the tool away; the rest goes too.
+void Phase3::toolReleased() {
+  for (int k = 0; k < 4; ++k) hideRing(k);
+  if (HintAnimation* h = hintLayer(0)) h->HideHint();
+  if (Sprite* spoon = imgTool12Use.get()) spoon->setVisible(true);
+  removePlaceHint();
+}
+
+// --- small shared pieces
+
+void Phase3::hideRing(int layer) {
+  if (HintAnimation* h = hintLayer(layer)) h->HideRoundHint();
+}
+
+void Phase3::showPlaceHint(const char* file, Vec2 at) {
+  removePlaceHint();
+  imgPlaceHint = createSprite(this, file, at, 10);
+}
+
+void Phase3::removePlaceHint() {
+  if (Sprite* s = imgPlaceHint.get()) s->removeFromParent();
+  imgPlaceHint.reset();
+}
+
+bool Phase3::areaMeets(const engine::Rect& r) const {
+  Sprite* area = imgHitArea.get();
+  return area && area->getBoundingBox().intersectsRect(r);
+}
+
+Vec2 Phase3::inSpaceOf(const engine::Node& n) const {
+  engine::Node* parent = n.getParent();
+  return parent ? parent->convertToNodeSpace(convertToWorldSpace(touchPos)) : touchPos;
+}

@@ -1,0 +1,97 @@
+// The stomach operation's tests: a Phase3 scene on the virtual clock, touches given in the
+// operation layer's points, and the plan of play to reach any stage as a player would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Globals.h"
+#include "HintAnimation.h"
+#include "engine/scene/sprite.h"
+#include "game_test.h"
+#include "phase3/Phase3.h"
+#include "phase3_plan.h"
+
+namespace phase3test {
+
+using engine::Sprite;
+using engine::Vec2;
+using phase3plan::Event;
+
+class Phase3Test : public gametest::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    inlevel = true;
+    built_ = engine::Director::getInstance()->getTime();
+    runScene(Phase3::createScene());
+  }
+
+  Phase3& p3() const { return *layer<Phase3>(); }
+  Sprite* pic(const char* member) const { return p3().picture(member); }
+  // Seconds since the scene was built.
+  double now() const { return engine::Director::getInstance()->getTime() - built_; }
+  // Steps until the next frame starts at `t` or later (events are delivered then).
+  void until(double t) {
+    while (now() + 1.0 / 60 < t - 1e-9) frames(1);
+  }
+  void play(const std::vector<Event>& events) {
+    for (const Event& e : events) {
+      until(e.at);
+      touch(e.kind, e.p);
+    }
+  }
+  // Plays stages first..last as planned; returns when the next stage can start.
+  double playStages(int first, int last, double t = phase3plan::kFirstTouch) {
+    phase3plan::Plan plan(p3());
+    double next = plan.stages(first, last, t);
+    play(plan.events());
+    until(next);
+    return next;
+  }
+  phase3plan::Plan plan() const { return phase3plan::Plan(p3()); }
+  // Touches at points of the operation layer.
+  void down(Vec2 p) { touch(Event::Kind::Down, p); }
+  void move(Vec2 p) { touch(Event::Kind::Move, p); }
+  void up(Vec2 p) { touch(Event::Kind::Up, p); }
+  void tapAt(Vec2 p) {
+    down(p);
+    up(p);
+  }
+  void pickCurrent() { down(plan().icon()); }
+  // Moves the held tool so that its working end comes to `tip`.
+  void tipTo(int tool, Vec2 tip) { move(tip - phase3plan::tipOffset(tool)); }
+  // A round hint is on show: opaque (or fading in) and inside the window.
+  bool ringShown(int layer) const {
+    HintAnimation* h = p3().hint(layer);
+    Sprite* ring = h ? h->imgHintRound.get() : nullptr;
+    return ring && ring->getPosition().x < 2000 && ring->getNumberOfRunningActions() > 0;
+  }
+  int ringsShown() const {
+    int n = 0;
+    for (int k = 0; k < 50; ++k) n += ringShown(k);
+    return n;
+  }
+  // Sprites with this picture anywhere in the scene.
+  int countPictures(const std::string& file) const { return countIn(p3(), file); }
+
+ private:
+  static int countIn(const engine::Node& n, const std::string& file) {
+    int c = 0;
+    if (auto* s = dynamic_cast<const Sprite*>(&n); s && s->getFileName() == file) ++c;
+    for (const auto& child : n.getChildren()) c += countIn(*child, file);
+    return c;
+  }
+  void touch(Event::Kind k, Vec2 layerPoint) {
+    auto* d = engine::Director::getInstance();
+    auto* disp = d->getEventDispatcher();
+    Vec2 world = p3().convertToWorldSpace(layerPoint);
+    Vec2 view = d->convertToUI(world);
+    if (k == Event::Kind::Down) disp->touchBegan(0, world, view);
+    if (k == Event::Kind::Move) disp->touchMoved(0, world, view);
+    if (k == Event::Kind::Up) disp->touchEnded(0, world, view);
+  }
+  double built_ = 0;
+};
+
+}  // namespace phase3test
