@@ -2,6 +2,7 @@
 // points, and the plan of play to reach any tool the way a player would.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "Globals.h"
@@ -48,12 +49,14 @@ class Phase2Test : public gametest::GameTest {
     until(next);
     return next;
   }
-  // Plays the tools before `tool`, so that `tool` waits in the panel.
+  // Plays on from the current tool until `tool` waits in the panel.
   void reach(int tool) {
-    if (tool > 0)
-      playTools(0, tool - 1);
+    double t = std::max(now() + 0.05, phase2plan::Plan::kFirstTouch);
+    int from = p2().currentTool();
+    if (from >= 0 && from < tool)
+      playTools(from, tool - 1, t);
     else
-      until(phase2plan::Plan::kFirstTouch);
+      until(t);
   }
   // Touches at points of the operation layer.
   void down(Vec2 p) { deliver(phase2plan::Event::Kind::Down, toWorld(p)); }
