@@ -5,7 +5,7 @@
 namespace phase4test {
 namespace {
 
-class GlueTest : public Phase4Test {
+class Phase4GlueTest : public Phase4Test {
  protected:
   void SetUp() override {
     Phase4Test::SetUp();
@@ -13,7 +13,7 @@ class GlueTest : public Phase4Test {
   }
 };
 
-TEST_F(GlueTest, NeverGoesLeftOfX168) {
+TEST_F(Phase4GlueTest, NeverGoesLeftOfX168) {
   ASSERT_EQ(pic("imgBonePopup")->getScale(), 1);
   pickCurrent();
   for (float x : {300.0f, 169.0f, 168.0f, 100.0f, -50.0f}) {
@@ -31,7 +31,7 @@ TEST_F(GlueTest, NeverGoesLeftOfX168) {
   EXPECT_EQ(p4().icon(4)->getScale(), 1);
 }
 
-class BrushTest : public Phase4Test {
+class Phase4BrushTest : public Phase4Test {
  protected:
   void SetUp() override {
     Phase4Test::SetUp();
@@ -47,7 +47,7 @@ class BrushTest : public Phase4Test {
   int brushed() const { return p4().icon(5)->getTag() + 1; }
 };
 
-TEST_F(BrushTest, ARemovedSpeckNeverCountsAgain) {
+TEST_F(Phase4BrushTest, ARemovedSpeckNeverCountsAgain) {
   pickCurrent();
   frames(10);
   EXPECT_EQ(ringsShown(), 4);
@@ -71,7 +71,7 @@ TEST_F(BrushTest, ARemovedSpeckNeverCountsAgain) {
   EXPECT_EQ(p4().currentTool(), 6);
 }
 
-TEST_F(BrushTest, TheFourthSpeckClosesThePopupAndThenTheCut) {
+TEST_F(Phase4BrushTest, TheFourthSpeckClosesThePopupAndThenTheCut) {
   for (Vec2 speck : {Vec2(317, 633), Vec2(318, 674), Vec2(514, 638)}) brushAt(speck);
   pickCurrent();
   tipTo(5, {511, 670});

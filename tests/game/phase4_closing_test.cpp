@@ -5,7 +5,7 @@
 namespace phase4test {
 namespace {
 
-class StitchTest : public Phase4Test {
+class Phase4StitchTest : public Phase4Test {
  protected:
   void SetUp() override {
     Phase4Test::SetUp();
@@ -18,7 +18,7 @@ class StitchTest : public Phase4Test {
   }
 };
 
-TEST_F(StitchTest, OneSweepShowsAllEightAndCompletes) {
+TEST_F(Phase4StitchTest, OneSweepShowsAllEightAndCompletes) {
   pickCurrent();
   frames(1);
   EXPECT_EQ(ringsShown(), 8);
@@ -32,7 +32,7 @@ TEST_F(StitchTest, OneSweepShowsAllEightAndCompletes) {
   EXPECT_TRUE(p4().touchEnabled()) << "stitching holds nothing back";
 }
 
-TEST_F(StitchTest, OneMoveBetweenTwoStitchesShowsBoth) {
+TEST_F(Phase4StitchTest, OneMoveBetweenTwoStitchesShowsBoth) {
   pickCurrent();
   tipTo(6, {238, 388});  // between the first (239, 382) and the second (236, 398)
   EXPECT_EQ(shownStitches(), 2);
@@ -68,9 +68,9 @@ TEST_F(Phase4Test, TheBandageLayersComeInTheOrderPata4Pata3Pata2Pata1) {
 }
 
 // Every tool released before its target: icon back at full size, picture and rings gone.
-class ReleaseTest : public Phase4Test, public ::testing::WithParamInterface<int> {};
+class Phase4ReleaseTest : public Phase4Test, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ReleaseTest, PutsTheToolBackAndHidesEveryRoundHint) {
+TEST_P(Phase4ReleaseTest, PutsTheToolBackAndHidesEveryRoundHint) {
   const int tool = GetParam();
   if (tool > 0)
     playTools(0, tool - 1);
@@ -91,7 +91,7 @@ TEST_P(ReleaseTest, PutsTheToolBackAndHidesEveryRoundHint) {
   EXPECT_EQ(ringsShown(), 0) << "no delayed ring comes back";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTool, ReleaseTest, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(EachTool, Phase4ReleaseTest, ::testing::Range(0, 8));
 
 }  // namespace
 }  // namespace phase4test

@@ -90,7 +90,7 @@ class TargetRecorder : public engine::Renderer {
   int depth_ = 0;
 };
 
-class ScalpelTest : public Phase4Test {
+class Phase4ScalpelTest : public Phase4Test {
  protected:
   void SetUp() override {
     Phase4Test::SetUp();
@@ -121,7 +121,7 @@ class ScalpelTest : public Phase4Test {
   }
 };
 
-TEST_F(ScalpelTest, AFastStrokeStampsOncePerPointOfPathLengthAtTheTipOffset) {
+TEST_F(Phase4ScalpelTest, AFastStrokeStampsOncePerPointOfPathLengthAtTheTipOffset) {
   TargetRecorder recorder;
   pickCurrent();
   EXPECT_TRUE(p4().isTextureDrawn());
@@ -149,12 +149,17 @@ TEST_F(ScalpelTest, AFastStrokeStampsOncePerPointOfPathLengthAtTheTipOffset) {
 }
 
 // The shin painted in several orders: up, down, and from the middle out both ways.
-class ScalpelOrderTest : public ScalpelTest,
-                         public ::testing::WithParamInterface<std::vector<Vec2>> {};
+struct Stroke {
+  const char* name;
+  std::vector<Vec2> tip;
+};
 
-TEST_P(ScalpelOrderTest, CompletesWhenTheEighthPointIsPassed) {
+class Phase4ScalpelOrderTest : public Phase4ScalpelTest,
+                               public ::testing::WithParamInterface<Stroke> {};
+
+TEST_P(Phase4ScalpelOrderTest, CompletesWhenTheEighthPointIsPassed) {
   pickCurrent();
-  paintAlong(GetParam());
+  paintAlong(GetParam().tip);
   EXPECT_EQ(p4().selectedTool(), -1);
   EXPECT_EQ(p4().toolInHand(), nullptr);
   EXPECT_EQ(p4().icon(2)->getTag(), -1);
@@ -166,13 +171,15 @@ TEST_P(ScalpelOrderTest, CompletesWhenTheEighthPointIsPassed) {
   EXPECT_EQ(passed(), 8) << "the points are not restored";
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ScalpelOrderTest,
-                         ::testing::Values(std::vector<Vec2>{{241, 340}, {229, 550}},
-                                           std::vector<Vec2>{{229, 550}, {241, 340}},
-                                           std::vector<Vec2>{{236, 437}, {229, 550}, {241, 340}},
-                                           std::vector<Vec2>{{236, 437}, {241, 340}, {229, 550}}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, Phase4ScalpelOrderTest,
+    ::testing::Values(Stroke{"Up", {{241, 340}, {229, 550}}},
+                      Stroke{"Down", {{229, 550}, {241, 340}}},
+                      Stroke{"MiddleUpThenDown", {{236, 437}, {229, 550}, {241, 340}}},
+                      Stroke{"MiddleDownThenUp", {{236, 437}, {241, 340}, {229, 550}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScalpelTest, ReleasedHalfWayItResumesWhereItStopped) {
+TEST_F(Phase4ScalpelTest, ReleasedHalfWayItResumesWhereItStopped) {
   pickCurrent();
   paintAlong({{229, 550}, {235, 450}});
   int before = counted();
@@ -193,7 +200,7 @@ TEST_F(ScalpelTest, ReleasedHalfWayItResumesWhereItStopped) {
   EXPECT_FALSE(ringShown(0)) << "the ring shown again at the pick is gone with the step";
 }
 
-class HookTest : public Phase4Test {
+class Phase4HookTest : public Phase4Test {
  protected:
   void SetUp() override {
     Phase4Test::SetUp();
@@ -202,7 +209,7 @@ class HookTest : public Phase4Test {
   double t0 = 0;
 };
 
-TEST_F(HookTest, TheLeftSideFirstThenTheRightMirrored) {
+TEST_F(Phase4HookTest, TheLeftSideFirstThenTheRightMirrored) {
   pickCurrent();
   frames(10);
   Sprite* ring = p4().hint(0)->imgHintRound.get();
@@ -223,7 +230,7 @@ TEST_F(HookTest, TheLeftSideFirstThenTheRightMirrored) {
   EXPECT_EQ(p4().currentTool(), 4);
 }
 
-TEST_F(HookTest, TheRightSideCompletesTheStepWithoutTheLeft) {
+TEST_F(Phase4HookTest, TheRightSideCompletesTheStepWithoutTheLeft) {
   pickCurrent();
   tipTo(3, {329, 473});
   EXPECT_TRUE(pic("imgTool4Right")->isVisible());
