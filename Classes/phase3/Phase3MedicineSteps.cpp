@@ -40,6 +40,7 @@ void Phase3::squashInsects() {
     Sprite* bug = h.get();
     if (!bug || bug->getOpacity() != 255 || !bug->getBoundingBox().containsPoint(inSpaceOf(*bug)))
       continue;
+    bug->setOpacity(254);  // already fading: a second touch in the same frame must not count
     bug->runAction(FadeOut::create(0.2f));
     auto pop = createSprite(popup, "Stomuch_Jerm_Blast.png", bug->getPosition(), 2);
     pop->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
