@@ -53,6 +53,7 @@ class Phase2 : public heart::HeartOperation {
   void sealRule();
   void takePieceRule();
   void releasePiece();
+  void sendHand(engine::Vec2 to, float seconds);
   void patchRule();
   void dropperRule();
   void dressDropper(engine::Sprite& tool);

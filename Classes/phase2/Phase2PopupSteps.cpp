@@ -149,7 +149,7 @@ void Phase2::takePieceRule() {
     moveMarker(0, kHandOverPoint);
     if (Sprite* t = toolInHand()) t->runAction(heart::frames({"Ph2_ToolUse_41.png"}, 0.1f));
     area->setTag(kPieceTaken);
-    if (Sprite* hand = imgHand.get()) hand->runAction(MoveTo::create(0.5f, kHandNear));
+    sendHand(kHandNear, 0.5f);
     if (heartPic) {
       heartPic->setTexture("Ph2_ZoomHeart2.png");
       heartPic->setTag(kPieceTaken);
@@ -166,7 +166,7 @@ void Phase2::takePieceRule() {
     t->runAction(Sequence::create(MoveBy::create(0.5f, {700, 0}), RemoveSelf::create()));
   }
   toolCompleteFeedback(bonePoint());
-  if (Sprite* hand = imgHand.get()) hand->runAction(MoveTo::create(0.5f, kHandAway));
+  sendHand(kHandAway, 0.5f);
   removeMarker(0);
   handOver(tool, 0.0f);
 }
@@ -176,7 +176,15 @@ void Phase2::releasePiece() {
   if (!heartPic || heartPic->getTag() == kPieceHandedOn) return;
   heartPic->setTag(Node::kInvalidTag);
   heartPic->setTexture("Ph2_ZoomHeart1.png");
-  if (Sprite* hand = imgHand.get()) hand->runAction(MoveTo::create(0.1f, kHandAway));
+  sendHand(kHandAway, 0.1f);
+}
+
+// A new move of the assistant's hand replaces one still under way, so it ends where it is sent.
+void Phase2::sendHand(Vec2 to, float seconds) {
+  Sprite* hand = imgHand.get();
+  if (!hand) return;
+  hand->stopAllActions();
+  hand->runAction(MoveTo::create(seconds, to));
 }
 
 void Phase2::patchRule() {

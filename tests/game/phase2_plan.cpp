@@ -69,9 +69,9 @@ const std::vector<Step>& steps() {
       once(kChest, 3.6),
       twice(kChest, 3.6),
       [](Plan& p, int tool, double t) {
-        std::vector<Vec2> dots;
+        std::vector<Vec2> dots;  // the dots not passed yet; a passed one lies far away
         for (const auto& dot : p.scene().dots())
-          if (dot) dots.push_back(dot->getPosition());
+          if (dot && dot->getPosition().distance(kChest) < 400) dots.push_back(dot->getPosition());
         return p.path(tool, t, dots) + 3.6;
       },
       twice(kHeartCovers, 1.8),
