@@ -11,23 +11,31 @@ JEANS, JEANS_D = '#6f9be0', '#4f78c0'
 CUT_PTS = [(229, 523), (229, 501), (230, 476), (235, 449), (236, 426), (237, 406), (240, 390), (241, 369)]
 
 
-@picture('Phase4_bg.png', 768, 1024, 'a cosy doctor\'s room: peach wall, a shelf with jars, a plant, a rug',
-         'full screen (y scale 1.25 in the 0.8 layer)', stretch=None)
+# 56 px taller than the window: the room is placed a little low and moved down with its layer,
+# so the extra wall and floor keep the window's top and bottom edges covered.
+BG4_PAD = 28
+
+
+@picture('Phase4_bg.png', 768, 1024 + 2 * BG4_PAD,
+         'a cosy doctor\'s room: peach wall, a shelf with jars, a plant, a rug',
+         'full screen and 56 px taller (y scale 1.25 in the 0.8 layer moved down: no bare edge)',
+         stretch=None)
 def bg4(c, p):
-    c.rect(0, 0, 768, 1024, fill=c.lin('#fff0e2', '#ffe0c9'), stroke=None)
-    c.rect(0, 760, 768, 264, fill=c.lin('#e9cfae', '#d8b48c'), stroke=None)
+    o = BG4_PAD
+    c.rect(0, 0, 768, 1024 + 2 * o, fill=c.lin('#fff0e2', '#ffe0c9'), stroke=None)
+    c.rect(0, 760 + o, 768, 264 + o, fill=c.lin('#e9cfae', '#d8b48c'), stroke=None)
     for x in range(0, 768, 64):
-        c.line(x, 760, x, 1024, stroke='#caa27a', sw=2, op=0.6)
-    c.ellipse(384, 930, 330, 70, fill=MINT, sw=4, op=0.9)
-    c.rect(40, 140, 200, 16, r=6, fill=BROWN, sw=4)
+        c.line(x, 760 + o, x, 1024 + 2 * o, stroke='#caa27a', sw=2, op=0.6)
+    c.ellipse(384, 930 + o, 330, 70, fill=MINT, sw=4, op=0.9)
+    c.rect(40, 140 + o, 200, 16, r=6, fill=BROWN, sw=4)
     for i, col in enumerate((SKY, CORAL, LEMON)):
-        c.rect(60 + i * 60, 86, 44, 54, r=10, fill=col, sw=3.5)
-        c.rect(60 + i * 60, 78, 44, 14, r=5, fill=WHITE, sw=3)
-    c.rect(600, 90, 120, 150, r=18, fill=WHITE, sw=4)
-    c.path(heart_path(660, 165, 70, 62), fill=HEART, stroke=None)
-    c.rect(668 - 60, 600, 80, 110, r=12, fill=CORAL, sw=4)
+        c.rect(60 + i * 60, 86 + o, 44, 54, r=10, fill=col, sw=3.5)
+        c.rect(60 + i * 60, 78 + o, 44, 14, r=5, fill=WHITE, sw=3)
+    c.rect(600, 90 + o, 120, 150, r=18, fill=WHITE, sw=4)
+    c.path(heart_path(660, 165 + o, 70, 62), fill=HEART, stroke=None)
+    c.rect(668 - 60, 600 + o, 80, 110, r=12, fill=CORAL, sw=4)
     for a in (-30, 0, 30):
-        c.ellipse(648 + a * 0.8, 560 - abs(a) * 0.5, 22, 50, fill=GREEN, sw=3.5, rot=a)
+        c.ellipse(648 + a * 0.8, 560 + o - abs(a) * 0.5, 22, 50, fill=GREEN, sw=3.5, rot=a)
 
 
 @picture('Phase4_chair.png', 520, 700, 'a big soft coral armchair')
