@@ -20,12 +20,6 @@ void hide(const Handle<T>& h) {
   if (T* n = h.get()) n->setVisible(false);
 }
 
-std::shared_ptr<RepeatForever> blinking() {
-  return RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Show::create(),
-                                                DelayTime::create(0.2f), Hide::create(),
-                                                DelayTime::create(3.0f)));
-}
-
 }  // namespace
 
 std::shared_ptr<Scene> Phase3::createScene() {
@@ -75,10 +69,9 @@ void Phase3::createDressing() {
   createLevelButton({70, win.height - 70 + 2 * layoutOffsetY})->setLocalZOrder(2000);
   imgPillow = createSprite(this, "Ph1_Pillow.png", {388, 875}, 1);
   imgBody = createSprite(this, "Ph1_body.png", {297, 512}, 1);
-  auto blink = createSprite(this, "Ph1_body1.png", {297, 512}, 10);
-  blink->setVisible(false);
-  blink->runAction(blinking());
-  imgBodyBlink = blink;
+  auto eyes = createSprite(this, "Ph1_body1.png", {297, 512}, 10);
+  blink(*eyes);
+  imgBodyBlink = eyes;
 }
 
 void Phase3::createToolPictures() {
@@ -146,6 +139,18 @@ void Phase3::createStomach() {
   auto dust = createSprite(this, "Tool9_Dust.png", {406, 452}, 7);
   dust->setOpacity(0);
   imgDust = dust;
+}
+
+void Phase3::blink(Sprite& eyes) {
+  eyes.setVisible(false);
+  eyes.runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Show::create(),
+                                                        DelayTime::create(0.2f), Hide::create(),
+                                                        DelayTime::create(3.0f))));
+}
+
+void Phase3::pop(Node& parent, Vec2 at) {
+  auto burst = createSprite(&parent, "Stomuch_Jerm_Blast.png", at, 2);
+  burst->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
 }
 
 // --- the insect popup: shown and hidden by its scale; the insects walk even while it is closed

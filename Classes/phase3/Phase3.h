@@ -69,6 +69,8 @@ class Phase3 : public operation::OperationScene {
   bool areaMeets(const engine::Rect& r) const;
   engine::Vec2 inSpaceOf(const engine::Node& n) const;  // touchPos in n's parent's space
   void whiteFlash(float delay);
+  static void blink(engine::Sprite& eyes);                 // shut for 0.2 s every 4.7 s, forever
+  static void pop(engine::Node& parent, engine::Vec2 at);  // the burst of a germ or insect
 
   // --- examination (Phase3ExamSteps.cpp)
   // Tools 1 to 3: the tool rests on its target while its read-out plays, then hands over.

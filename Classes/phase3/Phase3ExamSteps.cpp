@@ -183,8 +183,7 @@ bool Phase3::burstPlateGerm() {
       continue;
     burst = true;
     germ->setScale(0);
-    auto pop = createSprite(plate, "Stomuch_Jerm_Blast.png", germ->getPosition(), 2);
-    pop->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
+    pop(*plate, germ->getPosition());
     if (countOnTag(*plate) == kGerms - 1) {
       plate->setPosition(kSentinel);
       slideInIcon(4, 0.8f, 0.5f);

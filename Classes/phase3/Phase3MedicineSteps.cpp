@@ -42,8 +42,7 @@ void Phase3::squashInsects() {
       continue;
     bug->setOpacity(254);  // already fading: a second touch in the same frame must not count
     bug->runAction(FadeOut::create(0.2f));
-    auto pop = createSprite(popup, "Stomuch_Jerm_Blast.png", bug->getPosition(), 2);
-    pop->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
+    pop(*popup, bug->getPosition());
     if (countOnTag(*popup) != kInsects - 1) continue;
     HoldTouchOFF(1.0f);
     if (Sprite* stomach = imgStomach.get())
@@ -131,9 +130,5 @@ void Phase3::showFinalPicture() {
     bg->setScaleY(1.25f);
   }
   createSprite(this, "Ph3_Final_boy.png", {566, 378}, 50);
-  auto eyes = createSprite(this, "Ph3_Final_boyEB.png", {566, 378}, 50);
-  eyes->setVisible(false);
-  eyes->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Show::create(),
-                                                         DelayTime::create(0.2f), Hide::create(),
-                                                         DelayTime::create(3.0f))));
+  blink(*createSprite(this, "Ph3_Final_boyEB.png", {566, 378}, 50));
 }

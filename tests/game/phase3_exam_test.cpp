@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PutBackCase{phase3plan::kStethoscope, "Ph3_Tool_1_Hint.png", {}},
                     PutBackCase{phase3plan::kThermometer, "", {0}},
                     PutBackCase{phase3plan::kScanner, "Ph3_Tool_3_Hint.png", {}},
-                    PutBackCase{phase3plan::kCamera, "Ph3_Tool_4_Hint.png", {0}}));
+                    PutBackCase{phase3plan::kCamera, "Ph3_Tool_4_Hint.png", {0}}),
+    [](const testing::TestParamInfo<PutBackCase>& info) {
+      return "Tool" + std::to_string(info.param.stage + 1);
+    });
 
 TEST_F(Phase3Test, TheThermometerWorksWithItsFarEndNotWithItsPicture) {
   playStages(0, 0);
