@@ -114,6 +114,9 @@ TEST_F(Phase2Test, PaintingCountsEachCheckPointOnceAndGivesThemBack) {
   for (float y : {607.0f, 580.0f, 607.0f, 580.0f})  // back and forth over two points
     tipTo(6, {399, y});
   EXPECT_EQ(p2().icon(6)->getTag(), 1);
+  uint64_t stamps = p2().paintCanvas()->visitCount();
+  tipTo(6, {429, 580});  // a quick stroke of 30 points: a stamp for each
+  EXPECT_EQ(p2().paintCanvas()->visitCount() - stamps, 30u);
   up({0, 0});
   frames(1);
 
@@ -144,12 +147,17 @@ TEST_F(Phase2Test, TheWipeNeedsFiftyOneMovesInsideTheCut) {
   EXPECT_EQ(cut->getOpacity(), 255);
 }
 
-TEST_F(Phase2Test, CoverToolsOpenTheLeftCoverFirstAndWaitForIt) {
+TEST_F(Phase2Test, CoverToolsMoveTheLeftCoverFirstAndWaitForIt) {
   const struct {
     int tool;
     CoverPair pair;
     Vec2 tip;
-  } cases[] = {{10, CoverPair::Bone, {397, 497}}, {12, CoverPair::Heart, {394, 487}}};
+    float from, to;
+    int next;  // the tool on the panel after both stages
+  } cases[] = {{10, CoverPair::Bone, {397, 497}, 100, 0, 11},
+               {12, CoverPair::Heart, {394, 487}, 100, 0, 13},
+               {20, CoverPair::Heart, {394, 487}, 0, 100, -1},  // the bone comes first
+               {21, CoverPair::Bone, {397, 497}, 0, 100, 22}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tool);
     reach(c.tool);
@@ -157,17 +165,23 @@ TEST_F(Phase2Test, CoverToolsOpenTheLeftCoverFirstAndWaitForIt) {
     tipTo(c.tool, c.tip);
     EXPECT_EQ(p2().selectedTool(), -1);
     seconds(0.8);
-    EXPECT_FLOAT_EQ(p2().cover(c.pair, 2)->getPercentage(), 0);
-    EXPECT_FLOAT_EQ(p2().cover(c.pair, 1)->getPercentage(), 100);
+    EXPECT_FLOAT_EQ(p2().cover(c.pair, 2)->getPercentage(), c.to);
+    EXPECT_FLOAT_EQ(p2().cover(c.pair, 1)->getPercentage(), c.from);
     seconds(0.2);
     ASSERT_FLOAT_EQ(p2().icon(c.tool)->getScaleX(), 1);  // back for the second stage
     pick(c.tool);
     tipTo(c.tool, c.tip);
     seconds(1);
-    EXPECT_FLOAT_EQ(p2().cover(c.pair, 1)->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(p2().cover(c.pair, 1)->getPercentage(), c.to);
     up({0, 0});
     seconds(3);
-    EXPECT_EQ(p2().currentTool(), c.tool + 1);
+    EXPECT_EQ(p2().currentTool(), c.next);
+    if (c.next == -1) {
+      phase2plan::Plan plan(p2());
+      double next = plan.placeBone(now() + 0.05);
+      play(plan.events());
+      until(next);
+    }
   }
 }
 
