@@ -19,9 +19,24 @@ def L1(x, y):
 
 
 # ================================================================ the room and the patient
-@picture('Ph1_bg.png', 768, 1024, 'the operating room: mint walls, a lamp, tiled floor and the long bed',
-         'full screen (shown with y scale 1.25 in the 0.8 layer, so 1:1 on screen)', stretch=None)
+# 56 px taller than the window: the operations that move their layer down place the room a
+# little low, and the extra wall and floor keep the window's edges covered there too.
+ROOM_PAD = 28
+
+
+@picture('Ph1_bg.png', 768, 1024 + 2 * ROOM_PAD,
+         'the operating room: mint walls, a lamp, tiled floor and the long bed',
+         'full screen and 56 px taller (y scale 1.25 in the 0.8 layer, so 1:1 on screen; no bare '
+         'edge where the layer is moved down)', stretch=None)
 def room(c, p):
+    c.rect(0, 0, 768, 1024 + 2 * ROOM_PAD, fill='#e6f8f2', stroke=None)
+    c.rect(0, 1024 + ROOM_PAD, 768, ROOM_PAD, fill='#b5d1ea', stroke=None)
+    mark = c.begin()
+    room_inside(c)
+    c.end(mark, tr='translate(0,%d)' % ROOM_PAD)
+
+
+def room_inside(c):
     c.rect(0, 0, 768, 1024, fill=c.lin('#e6f8f2', '#c9ece2'), stroke=None)
     for x in range(0, 768, 96):
         c.rect(x, 0, 48, 1024, fill=WHITE, stroke=None, op=0.18)
