@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "phase3/Phase3.h"
 
@@ -161,33 +162,50 @@ double Plan::tap(double t, Vec2 p) {
   return t + kTapGap;
 }
 
-double Plan::stage(int s, double t) {
-  switch (s) {
-    case kGerms:
-      for (int i = 0; i < Phase3::kGerms; ++i)
-        t = carry(t, germ(i), {kPlateMiddle - Vec2(0, kGermLift)}, {}, 0) + 0.2;
-      for (int i = 0; i < Phase3::kGerms; ++i) t = tap(t, plateGerm(i));
-      return t + 1.4;  // tool 5 slides in from 0.8 s, for 0.5 s
-    case kInsects:
-      for (int i = 0; i < Phase3::kInsects; ++i) t = tap(t, insect(i));
-      return t + 1.1;  // the popup closes 1.0 s after the last
-    case kBottle:
-      return carry(t, bottle_, {kUnderBottle}, kBottleTip, 0) + 3.1;
-    case kSpoon:
-      return carry(t, tray_, {kMouth}, kSpoonTip, 0) + 4.6;  // 3.5 s, then the 1 s fade
-    default:
-      break;
-  }
-  const int tool = s < kGerms ? s : s - 1;
+double Plan::germs(double t) {
+  for (int i = 0; i < Phase3::kGerms; ++i)
+    t = carry(t, germ(i), {kPlateMiddle - Vec2(0, kGermLift)}, {}, 0) + 0.2;
+  for (int i = 0; i < Phase3::kGerms; ++i) t = tap(t, plateGerm(i));
+  return t + 1.4;  // tool 5 slides in from 0.8 s, for 0.5 s
+}
+
+double Plan::insects(double t) {
+  for (int i = 0; i < Phase3::kInsects; ++i) t = tap(t, insect(i));
+  return t + 1.1;  // the popup closes 1.0 s after the last
+}
+
+double Plan::pour(double t) {
+  return carry(t, bottle_, {kUnderBottle}, kBottleTip, 0) + 3.1;
+}
+
+double Plan::spoon(double t) {
+  return carry(t, tray_, {kMouth}, kSpoonTip, 0) + 4.6;  // 3.5 s, then the 1 s fade
+}
+
+double Plan::camera(double t) {
+  t = panelTool(3, t);
+  for (int press = 0; press < 3; ++press) t = tap(t, kPressButton) + 0.5;
+  return t + 2.1;  // the germs show 1.8 s after the last press; 2.5 s hold
+}
+
+double Plan::panelTool(int tool, double t) {
   const ToolPlan* plan = toolPlan(tool);
   if (!plan) return t;
   for (const Application& a : plan->applications)
     t = carry(t, icon_, a.path, plan->tip, a.rubs) + a.settle;
-  if (s == kCamera) {
-    for (int press = 0; press < 3; ++press) t = tap(t, kPressButton) + 0.5;
-    t += 2.1;  // the germs show 1.8 s after the last press; 2.5 s hold
-  }
   return t;
+}
+
+double Plan::stage(int s, double t) {
+  using Step = double (Plan::*)(double);
+  static const std::pair<int, Step> kOwnWays[] = {{kCamera, &Plan::camera},
+                                                  {kGerms, &Plan::germs},
+                                                  {kInsects, &Plan::insects},
+                                                  {kBottle, &Plan::pour},
+                                                  {kSpoon, &Plan::spoon}};
+  for (const auto& [stage, step] : kOwnWays)
+    if (stage == s) return (this->*step)(t);
+  return panelTool(s < kGerms ? s : s - 1, t);  // the germs come between tools 4 and 5
 }
 
 double Plan::stages(int first, int last, double t) {

@@ -65,6 +65,12 @@ class Plan {
   double glide(double t, Vec2 to, float step);
   double carry(double t, Vec2 from, const std::vector<Vec2>& path, Vec2 tip, int rubs);
   double tap(double t, Vec2 p);
+  double panelTool(int tool, double t);
+  double camera(double t);
+  double germs(double t);
+  double insects(double t);
+  double pour(double t);
+  double spoon(double t);
 
   const Phase3& scene_;
   Vec2 icon_, tray_, bottle_;
