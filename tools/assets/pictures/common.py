@@ -128,6 +128,8 @@ def p_drop(c, p):
                                                        stops=((0, 1), (0.7, 0.9), (1, 0.5))), stroke=None)
 
 
-@picture('WhiteTransition.png', 768, 1024, 'plain white full screen for the white flashes', stretch=None)
+@picture('WhiteTransition.png', 768, 1080, 'plain white full screen for the white flashes',
+         'full screen and 56 px taller, so a flash in a moved-down layer covers every edge',
+         stretch=None)
 def white(c, p):
-    c.rect(0, 0, 768, 1024, fill=WHITE, stroke=None)
+    c.rect(0, 0, 768, 1080, fill=WHITE, stroke=None)
