@@ -107,6 +107,32 @@ class HeartOperation : public operation::OperationScene {
   void createLayout() override;
   void createCheckPoints() override;
 
+  // The order of the heart operations' own touch tests around the frame's.
+  void beforePick() override;
+  void afterPick() override;
+  void beforeToolMove() override;
+  void beforeToolRelease() override;
+  void dropWhatIsCarried() override;
+
+  // --- the rows both operations build alike, from this operation's values (HeartToolRows.cpp)
+  operation::ToolRow progressBarRow(float maxY, Vec2 marker, const ReadingValues& v);  // tool 0
+  operation::ToolRow tool2Row(const operation::MarkerDef& marker);  // turns knob_ once set down
+  operation::ToolRow readoutRow(Vec2 tip, Vec2 marker, const ReadingValues& v);    // tool 3
+  operation::ToolRow armMeterRow(Vec2 tip, Vec2 marker, const ArmMeterValues& v);  // tool 4
+  operation::ToolRow syringeRow(Vec2 marker, Vec2 restAt);                         // tool 5
+  operation::ToolRow markerLineRow();                                              // tool 6
+  operation::ToolRow wipeRow();                                                    // tool 8
+  operation::ToolRow spreaderRow();                                                // tool 9
+  operation::ToolRow sawRow();                                                     // tool 11
+  // The cover tools; `off` moves their rests and the heart's square up.
+  operation::ToolRow boneCoversOffRow(float off);
+  operation::ToolRow heartCoversOffRow(float off);  // the zoom popup opens after
+  operation::ToolRow heartCoversBackRow(float off, const Rect& target);
+  operation::ToolRow boneCoversBackRow(float off);  // the chest closes after
+  operation::ToolRow stitchRow();
+  operation::ToolRow lotionRow(float hold);
+  operation::ToolRow bandageRow(float delayOut, float hold);
+
   // --- tools 0 to 5
   void progressBarRule(const ReadingValues& v);
   void heartMeterRule(const ReadingValues& v);
@@ -148,6 +174,7 @@ class HeartOperation : public operation::OperationScene {
   std::vector<engine::Node*> chestContents() const;
   Vec2 chestPoint() const;
   Vec2 bonePoint() const;
+  operation::MarkerDef chestMarker() const;
 
   // --- the heart operations' own members (names as the game's design uses them)
   engine::Handle<engine::Sprite> imgPillow, imgBody, imgBodyBlink;
@@ -167,9 +194,11 @@ class HeartOperation : public operation::OperationScene {
   int boneDragState = 0;
   bool boneHeldOut_ = false;  // the hand holds the bone out and it may be taken
   int boneNextTool_ = -1;
+  KnobValues knob_;  // each operation's own, set where it builds its rows
 
  private:
   void createWorkingPictures();
+  operation::ToolRow coverRow(const char* picture, const CoverValues& v);
   HeartLayout layout_;
 };
 

@@ -87,26 +87,3 @@ engine::Sprite* Phase1::dirt(int pair, int which) const {
   if (pair < 1 || pair > 3 || which < 1 || which > 2) return nullptr;
   return spots[pair - 1][which - 1]->get();
 }
-
-// --- the order of Phase1's own touch tests around the frame's
-
-void Phase1::beforePick() {
-  turnKnob(knob_);
-}
-
-void Phase1::afterPick() {
-  pickUpBone();
-}
-
-void Phase1::beforeToolMove() {
-  dragBone();
-}
-
-void Phase1::beforeToolRelease() {
-  dropBone();
-}
-
-void Phase1::dropWhatIsCarried() {
-  dropBone();
-  releaseTool();
-}

@@ -35,11 +35,6 @@ class Phase1 : public heart::HeartOperation {
   std::vector<engine::Vec2> panelHomes() const override;
   std::vector<std::string> panelIcons() const override;
   std::vector<operation::ToolRow> createTools() override;
-  void beforePick() override;
-  void afterPick() override;
-  void beforeToolMove() override;
-  void beforeToolRelease() override;
-  void dropWhatIsCarried() override;
 
  private:
   void dirtRule(const DirtPairValues& v);
@@ -49,5 +44,4 @@ class Phase1 : public heart::HeartOperation {
   engine::Handle<engine::Sprite> imgZoomBG, imgZoomHeart, imgZoomHeartPopup;
   engine::Handle<engine::Sprite> imgHeartDirt11, imgHeartDirt12, imgHeartDirt21, imgHeartDirt22,
       imgHeartDirt31, imgHeartDirt32;
-  heart::KnobValues knob_;
 };

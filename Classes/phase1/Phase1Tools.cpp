@@ -8,7 +8,6 @@
 using engine::Rect;
 using engine::Sprite;
 using engine::Vec2;
-using heart::CoverPair;
 using operation::MarkerDef;
 using operation::PaintDef;
 using operation::ToolRow;
@@ -20,10 +19,6 @@ constexpr int kCleanedTag = 10;
 
 std::vector<ToolRow> Phase1::createTools() {
   const float off = layoutOffsetY;
-  const Vec2 chest = chestPoint();
-  const Rect chestSquare = squareAround(chest, 60);
-  const Rect heartSquare(364, 457 - off, 60, 60);
-  const MarkerDef chestMarker{.at = chest, .delay = 0.5f};
   knob_ = {
       .tool = 2, .markerOnKnob = {416, 167}, .holdPerTurn = 1.0f, .feedbackAt = {133, 461 - off}};
 
@@ -43,57 +38,6 @@ std::vector<ToolRow> Phase1::createTools() {
                               .flash = true,
                               .closesPopup = true};
 
-  const heart::CoverValues boneCoversOff{
-      .pair = CoverPair::Bone,
-      .target = chestSquare,
-      .stages = {{.restAt = {226, 596 - off},
-                  .moveBy = {-130, 0},
-                  .feedbackAt = Vec2(266, 596 - off)},
-                 {.restAt = {454, 607 - off},
-                  .moveBy = {130, 0},
-                  .flipped = true,
-                  .feedbackAt = Vec2(454, 607 - off)}},
-      .afterLast = [this](int tool) { handOver(tool, 0.5f, 3.0f); }};
-  const heart::CoverValues heartCoversOff{
-      .pair = CoverPair::Heart,
-      .target = heartSquare,
-      .stages = {{.restAt = {203, 601 - off}, .moveBy = {-70, 0}},
-                 {.restAt = {476, 603 - off},
-                  .moveBy = {70, 0},
-                  .flipped = true,
-                  .feedbackAtBone = true}},
-      .afterLast = [this](int tool) {
-        scheduleOnce([this](float) { openPopup(); }, 1.5f, "openPopup");
-        handOver(tool, 1.0f);
-      }};
-  const heart::CoverValues heartCoversBack{
-      .pair = CoverPair::Heart,
-      .closing = true,
-      .target = Rect(364, 457 - off, 100, 100),
-      .stages = {{.restAt = {133, 601 - off}, .moveBy = {70, 0}},
-                 {.restAt = {546, 603 - off},
-                  .moveBy = {-70, 0},
-                  .flipped = true,
-                  .feedbackAtBone = true}},
-      .afterLast = [this](int tool) {
-        sinkIcon(tool, 1.0f);  // the next tool comes once the bone is back in place
-        handHoldsBoneOut(tool + 1);
-      }};
-  const heart::CoverValues boneCoversBack{
-      .pair = CoverPair::Bone,
-      .closing = true,
-      .target = chestSquare,
-      .stages = {{.restAt = {96, 596 - off}, .moveBy = {130, 0}},
-                 {.restAt = {584, 607 - off},
-                  .moveBy = {-130, 0},
-                  .flipped = true,
-                  .feedbackAtBone = true}},
-      .afterLast = [this](int tool) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
-                                           engine::CallFunc::create([this] { closeChest(); })));
-        handOver(tool, 0.5f, 3.0f);
-      }};
-
   auto logCount = [this](const char* listLine) {
     return [this, listLine](int count) {
       engine::log("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
@@ -103,13 +47,7 @@ std::vector<ToolRow> Phase1::createTools() {
 
   return {
       // 0: held on the chest while the progress bar fills
-      {.picture = "Ph1_ToolUse_0.png",
-       .anchor = {0.7f, 0.8f},
-       .tip = {-10, 150},
-       .clamp = {.maxY = 734 - off},
-       .markers = {{.at = {397, 645}}},
-       .onMove = [this,
-                  v = heart::ReadingValues{{410, 488}, {389, 831 - off}}] { progressBarRule(v); }},
+      progressBarRow(734 - off, {397, 645}, {{410, 488}, {389, 831 - off}}),
       // 1: held on the chest while the heart meter blinks
       {.picture = "Ph1_ToolUse_1.png",
        .anchor = {0.75f, 0.5f},
@@ -118,45 +56,15 @@ std::vector<ToolRow> Phase1::createTools() {
        .markers = {{.at = {499, 573 - off}}, {.at = {296, 570 - off}, .slot = 1}},
        .onMove = [this, v = heart::ReadingValues{{341, 286}, {397, 451}}] { heartMeterRule(v); }},
       // 2: set down beside the bed; its knob is then turned three times
-      {.picture = "Ph1_ToolUse_2.png",
-       .anchor = {0.1f, 0},
-       .tip = {10, 100},
-       .markers = {{.at = {153, 230}, .z = 32}},
-       .dress = [this](Sprite& s) { dressTool2(s); },
-       .onMove = [this] { setDownTool2Rule(knob_.markerOnKnob); }},
+      tool2Row({.at = {153, 230}, .z = 32}),
       // 3: held to the head: the number shows
-      {.picture = "Ph1_ToolUse_3.png",
-       .tip = {20, 70},
-       .markers = {{.at = {347, 808}}},
-       .dress = [this](Sprite& s) { dressReadout(s); },
-       .onMove = [this, v = heart::ReadingValues{{350, 736}, {215, 850}}] { readoutRule(v); }},
+      readoutRow({20, 70}, {347, 808}, {{350, 736}, {215, 850}}),
       // 4: taken to the arm: readings and dripping blood
-      {.picture = "Ph1_ToolUse_4.png",
-       .tip = {60, 90},
-       .markers = {{.at = {406, 397}, .delay = 1.0f}},
-       .dress = [this](Sprite& s) { dressArmMeter(s); },
-       .onMove =
-           [this, v = heart::ArmMeterValues{Rect(396, 387, 20, 20), {343, 305}, {390, 515}}] {
-             armMeterRule(v);
-           },
-       .onRelease = [this] { releaseArmMeter(); }},
+      armMeterRow({60, 90}, {406, 397}, {Rect(396, 387, 20, 20), {343, 305}, {390, 515}}),
       // 5: applied at one spot; its picture changes
-      {.picture = "Ph1_ToolUse_5.png",
-       .anchor = {0.8f, 0.3f},
-       .hitScale = 0.1f,
-       .tip = {-10, 200},
-       .markers = {{.at = {312, 402}, .delay = 0.5f}},
-       .onMove =
-           [this] {
-             syringeRule({326, 196});
-           }},
+      syringeRow({312, 402}, {326, 196}),
       // 6: the marker line, painted
-      {.picture = "Ph1_ToolUse_6.png",
-       .anchor = {0.8f, 0.3f},
-       .tip = {-10, 130},
-       .paint = PaintDef{.copy = [this] { return bodyCopy(); },
-                         .afterCopy = [this] { showMarkerLineUnderCopy(); },
-                         .onDone = [this] { markerLineDone(); }}},
+      markerLineRow(),
       // 7: the cut along it, painted
       {.picture = "Ph1_ToolUse_7.png",
        .anchor = {0.8f, 0.3f},
@@ -166,41 +74,15 @@ std::vector<ToolRow> Phase1::createTools() {
                          .onCount = logCount("Dummy_Point.size()==%lu"),
                          .onDone = [this] { cutDone(); }}},
       // 8: wipes the blood; its icon stays on the panel
-      {.picture = "Ph1_ToolUse_8.png",
-       .anchor = {0.5f, 0.2f},
-       .hitScale = 0.5f,
-       .tip = {0, 130},
-       .iconStaysInPanel = true,
-       .onMove = [this] { wipeRule(); }},
+      wipeRow(),
       // 9: the spreader opens the chest
-      {.picture = "Ph1_ToolUse_91.png",
-       .anchor = {0.5f, 0.2f},
-       .hitScale = 0.5f,
-       .tip = {-50, 100},
-       .markers = {chestMarker},
-       .onMove = [this] { spreaderRule(); }},
+      spreaderRow(),
       // 10: pulls back the bone covers, left then right
-      {.picture = "Ph1_ToolUse_10.png",
-       .anchor = {0.2f, 0.6f},
-       .hitScale = 0.2f,
-       .tip = {150, -90},
-       .markers = {chestMarker},
-       .onMove = [this, boneCoversOff] { coverRule(boneCoversOff); }},
+      boneCoversOffRow(off),
       // 11: saws along the dots around the heart
-      {.picture = "Ph1_ToolUse_111.png",
-       .anchor = {0.5f, 0.36f},
-       .hitScale = 0.2f,
-       .tip = {0, 140},
-       .onPick = [this] { showCutterDots(); },
-       .onMove = [this] { sawRule(); },
-       .onRelease = [this] { showCutterDots(); }},
+      sawRow(),
       // 12: pulls back the heart covers; the zoom popup opens after
-      {.picture = "Ph1_ToolUse_12.png",
-       .anchor = {0.2f, 0.6f},
-       .hitScale = 0.2f,
-       .tip = {150, -90},
-       .markers = {chestMarker},
-       .onMove = [this, heartCoversOff] { coverRule(heartCoversOff); }},
+      heartCoversOffRow(off),
       // 13 to 15: clean the dirt spots in the popup, a pair each
       {.picture = "Ph1_ToolUse_13.png",
        .anchor = {0.1f, 0.9f},
@@ -223,34 +105,13 @@ std::vector<ToolRow> Phase1::createTools() {
        .dress = [this](Sprite& s) { dressZapper(s); },
        .onMove = [this, pair15] { dirtRule(pair15); }},
       // 16: puts the heart covers back; the hand then holds the bone out
-      {.picture = "Ph1_ToolUse_16.png",
-       .anchor = {0.2f, 0.6f},
-       .hitScale = 0.2f,
-       .tip = {150, -90},
-       .markers = {chestMarker},
-       .onMove = [this, heartCoversBack] { coverRule(heartCoversBack); }},
+      heartCoversBackRow(off, Rect(364, 457 - off, 100, 100)),
       // 17: puts the bone covers back; the chest closes
-      {.picture = "Ph1_ToolUse_16.png",
-       .anchor = {0.2f, 0.6f},
-       .hitScale = 0.2f,
-       .tip = {150, -90},
-       .markers = {chestMarker},
-       .onMove = [this, boneCoversBack] { coverRule(boneCoversBack); }},
+      boneCoversBackRow(off),
       // 18 to 20: stitches, lotion and the bandage that ends the operation
-      {.picture = "Ph1_ToolUse_18.png",
-       .anchor = {0.8f, 0.3f},
-       .hitScale = 0.1f,
-       .tip = {-70, 90},
-       .onMove = [this] { stitchRule(); }},
-      {.picture = "Ph1_ToolUse_19.png",
-       .anchor = {0.8f, 0.3f},
-       .tip = {-150, 100},
-       .onMove = [this] { lotionRule(); }},
-      {.picture = "Ph1_ToolUse_20.png",
-       .anchor = {0.8f, 0.3f},
-       .hitScale = 0.5f,
-       .tip = {-30, 100},
-       .onMove = [this] { bandageRule(0.5f); }},
+      stitchRow(),
+      lotionRow(1.0f),
+      bandageRow(0.5f, 1.0f),
   };
 }
 

@@ -135,26 +135,3 @@ Sprite* Phase2::popupStitch(int k) const {
   if (k < 0 || k >= static_cast<int>(popupTaka.size())) return nullptr;
   return popupTaka[k].get();
 }
-
-// --- the order of Phase2's own touch tests around the frame's
-
-void Phase2::beforePick() {
-  turnKnob(knob_);
-}
-
-void Phase2::afterPick() {
-  pickUpBone();
-}
-
-void Phase2::beforeToolMove() {
-  dragBone();
-}
-
-void Phase2::beforeToolRelease() {
-  dropBone();
-}
-
-void Phase2::dropWhatIsCarried() {
-  dropBone();
-  releaseTool();
-}

@@ -37,11 +37,6 @@ class Phase2 : public heart::HeartOperation {
   std::vector<engine::Vec2> panelHomes() const override;
   std::vector<std::string> panelIcons() const override;
   std::vector<operation::ToolRow> createTools() override;
-  void beforePick() override;
-  void afterPick() override;
-  void beforeToolMove() override;
-  void beforeToolRelease() override;
-  void dropWhatIsCarried() override;
 
  private:
   engine::Vec2 sceneCentre() const;
@@ -64,5 +59,4 @@ class Phase2 : public heart::HeartOperation {
   std::vector<std::string> toolImageNames;
   engine::Handle<engine::Sprite> imgZoomBG, imgZoomHeart, imgZoomClip1, imgZoomClip2, imgZoomPatch;
   std::vector<engine::Handle<engine::Sprite>> popupTaka;
-  heart::KnobValues knob_;
 };

@@ -1,0 +1,221 @@
+// The tool rows both heart operations build alike: one builder a row, taking the values that
+// differ from one operation to the other; and the order of their own touch tests.
+#include "engine/actions/actions.h"
+#include "phase1/HeartOperation.h"
+
+namespace heart {
+
+using engine::Sprite;
+using operation::MarkerDef;
+using operation::PaintDef;
+using operation::ToolRow;
+
+// --- tools 0 and 2 to 5
+
+ToolRow HeartOperation::progressBarRow(float maxY, Vec2 marker, const ReadingValues& v) {
+  return {.picture = "Ph1_ToolUse_0.png",
+          .anchor = {0.7f, 0.8f},
+          .tip = {-10, 150},
+          .clamp = {.maxY = maxY},
+          .markers = {{.at = marker}},
+          .onMove = [this, v] { progressBarRule(v); }};
+}
+
+ToolRow HeartOperation::tool2Row(const MarkerDef& marker) {
+  return {.picture = "Ph1_ToolUse_2.png",
+          .anchor = {0.1f, 0},
+          .tip = {10, 100},
+          .markers = {marker},
+          .dress = [this](Sprite& s) { dressTool2(s); },
+          .onMove = [this] { setDownTool2Rule(knob_.markerOnKnob); }};
+}
+
+ToolRow HeartOperation::readoutRow(Vec2 tip, Vec2 marker, const ReadingValues& v) {
+  return {.picture = "Ph1_ToolUse_3.png",
+          .tip = tip,
+          .markers = {{.at = marker}},
+          .dress = [this](Sprite& s) { dressReadout(s); },
+          .onMove = [this, v] { readoutRule(v); }};
+}
+
+ToolRow HeartOperation::armMeterRow(Vec2 tip, Vec2 marker, const ArmMeterValues& v) {
+  return {.picture = "Ph1_ToolUse_4.png",
+          .tip = tip,
+          .markers = {{.at = marker, .delay = 1.0f}},
+          .dress = [this](Sprite& s) { dressArmMeter(s); },
+          .onMove = [this, v] { armMeterRule(v); },
+          .onRelease = [this] { releaseArmMeter(); }};
+}
+
+ToolRow HeartOperation::syringeRow(Vec2 marker, Vec2 restAt) {
+  return {.picture = "Ph1_ToolUse_5.png",
+          .anchor = {0.8f, 0.3f},
+          .hitScale = 0.1f,
+          .tip = {-10, 200},
+          .markers = {{.at = marker, .delay = 0.5f}},
+          .onMove = [this, restAt] { syringeRule(restAt); }};
+}
+
+// --- tools 6, 8 and 9, 11, and the covers
+
+ToolRow HeartOperation::markerLineRow() {
+  return {.picture = "Ph1_ToolUse_6.png",
+          .anchor = {0.8f, 0.3f},
+          .tip = {-10, 130},
+          .paint = PaintDef{.copy = [this] { return bodyCopy(); },
+                            .afterCopy = [this] { showMarkerLineUnderCopy(); },
+                            .onDone = [this] { markerLineDone(); }}};
+}
+
+ToolRow HeartOperation::wipeRow() {
+  return {.picture = "Ph1_ToolUse_8.png",
+          .anchor = {0.5f, 0.2f},
+          .hitScale = 0.5f,
+          .tip = {0, 130},
+          .iconStaysInPanel = true,
+          .onMove = [this] { wipeRule(); }};
+}
+
+ToolRow HeartOperation::spreaderRow() {
+  return {.picture = "Ph1_ToolUse_91.png",
+          .anchor = {0.5f, 0.2f},
+          .hitScale = 0.5f,
+          .tip = {-50, 100},
+          .markers = {chestMarker()},
+          .onMove = [this] { spreaderRule(); }};
+}
+
+ToolRow HeartOperation::sawRow() {
+  return {.picture = "Ph1_ToolUse_111.png",
+          .anchor = {0.5f, 0.36f},
+          .hitScale = 0.2f,
+          .tip = {0, 140},
+          .onPick = [this] { showCutterDots(); },
+          .onMove = [this] { sawRule(); },
+          .onRelease = [this] { showCutterDots(); }};
+}
+
+MarkerDef HeartOperation::chestMarker() const {
+  return {.at = chestPoint(), .delay = 0.5f};
+}
+
+ToolRow HeartOperation::coverRow(const char* picture, const CoverValues& v) {
+  return {.picture = picture,
+          .anchor = {0.2f, 0.6f},
+          .hitScale = 0.2f,
+          .tip = {150, -90},
+          .markers = {chestMarker()},
+          .onMove = [this, v] { coverRule(v); }};
+}
+
+ToolRow HeartOperation::boneCoversOffRow(float off) {
+  return coverRow("Ph1_ToolUse_10.png",
+                  {.pair = CoverPair::Bone,
+                   .target = squareAround(chestPoint(), 60),
+                   .stages = {{.restAt = {226, 596 - off},
+                               .moveBy = {-130, 0},
+                               .feedbackAt = Vec2(266, 596 - off)},
+                              {.restAt = {454, 607 - off},
+                               .moveBy = {130, 0},
+                               .flipped = true,
+                               .feedbackAt = Vec2(454, 607 - off)}},
+                   .afterLast = [this](int tool) { handOver(tool, 0.5f, 3.0f); }});
+}
+
+ToolRow HeartOperation::heartCoversOffRow(float off) {
+  return coverRow("Ph1_ToolUse_12.png",
+                  {.pair = CoverPair::Heart,
+                   .target = Rect(364, 457 - off, 60, 60),
+                   .stages = {{.restAt = {203, 601 - off}, .moveBy = {-70, 0}},
+                              {.restAt = {476, 603 - off},
+                               .moveBy = {70, 0},
+                               .flipped = true,
+                               .feedbackAtBone = true}},
+                   .afterLast = [this](int tool) {
+                     scheduleOnce([this](float) { openPopup(); }, 1.5f, "openPopup");
+                     handOver(tool, 1.0f);
+                   }});
+}
+
+ToolRow HeartOperation::heartCoversBackRow(float off, const Rect& target) {
+  return coverRow("Ph1_ToolUse_16.png",
+                  {.pair = CoverPair::Heart,
+                   .closing = true,
+                   .target = target,
+                   .stages = {{.restAt = {133, 601 - off}, .moveBy = {70, 0}},
+                              {.restAt = {546, 603 - off},
+                               .moveBy = {-70, 0},
+                               .flipped = true,
+                               .feedbackAtBone = true}},
+                   .afterLast = [this](int tool) {
+                     sinkIcon(tool, 1.0f);  // the next tool comes once the bone is back in place
+                     handHoldsBoneOut(tool + 1);
+                   }});
+}
+
+ToolRow HeartOperation::boneCoversBackRow(float off) {
+  return coverRow("Ph1_ToolUse_16.png", {.pair = CoverPair::Bone,
+                                         .closing = true,
+                                         .target = squareAround(chestPoint(), 60),
+                                         .stages = {{.restAt = {96, 596 - off}, .moveBy = {130, 0}},
+                                                    {.restAt = {584, 607 - off},
+                                                     .moveBy = {-130, 0},
+                                                     .flipped = true,
+                                                     .feedbackAtBone = true}},
+                                         .afterLast = [this](int tool) {
+                                           runAction(engine::Sequence::create(
+                                               engine::DelayTime::create(1.0f),
+                                               engine::CallFunc::create([this] { closeChest(); })));
+                                           handOver(tool, 0.5f, 3.0f);
+                                         }});
+}
+
+// --- the closing: stitches, lotion and the bandage
+
+ToolRow HeartOperation::stitchRow() {
+  return {.picture = "Ph1_ToolUse_18.png",
+          .anchor = {0.8f, 0.3f},
+          .hitScale = 0.1f,
+          .tip = {-70, 90},
+          .onMove = [this] { stitchRule(); }};
+}
+
+ToolRow HeartOperation::lotionRow(float hold) {
+  return {.picture = "Ph1_ToolUse_19.png",
+          .anchor = {0.8f, 0.3f},
+          .tip = {-150, 100},
+          .onMove = [this, hold] { lotionRule(hold); }};
+}
+
+ToolRow HeartOperation::bandageRow(float delayOut, float hold) {
+  return {.picture = "Ph1_ToolUse_20.png",
+          .anchor = {0.8f, 0.3f},
+          .hitScale = 0.5f,
+          .tip = {-30, 100},
+          .onMove = [this, delayOut, hold] { bandageRule(delayOut, hold); }};
+}
+
+// --- the order of the heart operations' own touch tests around the frame's
+
+void HeartOperation::beforePick() {
+  turnKnob(knob_);
+}
+
+void HeartOperation::afterPick() {
+  pickUpBone();
+}
+
+void HeartOperation::beforeToolMove() {
+  dragBone();
+}
+
+void HeartOperation::beforeToolRelease() {
+  dropBone();
+}
+
+void HeartOperation::dropWhatIsCarried() {
+  dropBone();
+  releaseTool();
+}
+
+}  // namespace heart
