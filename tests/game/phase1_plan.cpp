@@ -2,21 +2,16 @@
 // tool's tip offset puts the active area on them, one move a frame, a few points at a time.
 #include "phase1_plan.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/scene/sprite.h"
 #include "phase1/Phase1.h"
 
 namespace phase1plan {
 
 using engine::Vec2;
+using playplan::kCarryStep;
+using playplan::kFineStep;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
-constexpr float kCarryStep = 15;  // points a frame while carrying a tool to its target
-constexpr float kFineStep = 5;    // while painting, sawing, stitching or dragging the bone
-
 // Where each tool's active area sits relative to the finger.
 constexpr Vec2 kTip[21] = {{-10, 150}, {150, 145},  {10, 100}, {20, 70},    {60, 90},   {-10, 200},
                            {-10, 130}, {-100, 170}, {0, 130},  {-50, 100},  {150, -90}, {0, 140},
@@ -24,60 +19,23 @@ constexpr Vec2 kTip[21] = {{-10, 150}, {150, 145},  {10, 100}, {20, 70},    {60,
                            {-70, 90},  {-150, 100}, {-30, 100}};
 }  // namespace
 
-Plan::Plan(const Phase1& scene) : scene_(scene), off_(scene.offsetY()) {}
-
-Vec2 Plan::world(Vec2 p) const {
-  return scene_.convertToWorldSpace(p);
-}
-
-Vec2 Plan::iconPoint(int tool) const {
-  const engine::Sprite* panel = scene_.panel();
-  return panel ? panel->nodeToParentTransform().apply(scene_.home(tool)) : Vec2();
-}
-
-void Plan::add(double t, Event::Kind k, Vec2 p) {
-  events_.push_back({t, k, world(p)});
-  finger_ = p;
-}
-
-double Plan::glide(double t, Vec2 from, Vec2 to, float step) {
-  int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-  for (int i = 1; i <= n; ++i) {
-    t += kFrame;
-    add(t, Event::Kind::Move, from + (to - from) * (static_cast<float>(i) / n));
-  }
-  return t;
-}
+Plan::Plan(const Phase1& scene) : Finger(&scene), scene_(scene), off_(scene.offsetY()) {}
 
 double Plan::carry(int tool, double t, Vec2 tipAt) {
   tip_ = kTip[tool];
-  add(t, Event::Kind::Down, iconPoint(tool));
-  return glide(t, finger_, tipAt - tip_, kCarryStep);
-}
-
-double Plan::lift(double t) {
-  add(t, Event::Kind::Up, finger_);
-  return t;
-}
-
-double Plan::tap(double t, Vec2 p) {
-  add(t, Event::Kind::Down, p);
-  return lift(t + 0.1);
+  add(t, Event::Kind::Down, playplan::iconPoint(scene_, tool));
+  return glide(t, tipAt - tip_, kCarryStep);
 }
 
 double Plan::paint(int tool, double t, Vec2 tipFrom, Vec2 tipTo) {
   t = carry(tool, t, tipFrom);
-  t = glide(t, finger_, tipTo - tip_, kFineStep);
+  t = glide(t, tipTo - tip_, kFineStep);
   return lift(t + 0.1);
 }
 
 double Plan::rub(int tool, double t, Vec2 centre, int moves) {
   t = carry(tool, t, centre);
-  Vec2 at = centre - tip_;
-  for (int i = 0; i < moves; ++i) {
-    t += kFrame;
-    add(t, Event::Kind::Move, at + Vec2(i % 2 ? 8.0f : -8.0f, 0));
-  }
+  t = wiggle(t, centre - tip_, moves, 8.0f);
   return lift(t + 0.1);
 }
 
@@ -124,7 +82,7 @@ double Plan::tool(int tool, double t) {
         if (dot && dot->getPosition().distance(chest) < 400) path.push_back(dot->getPosition());
       if (path.empty()) return t;
       double k = carry(tool, t, path.front());
-      for (Vec2 at : path) k = glide(k, finger_, at - tip_, kFineStep);
+      for (Vec2 at : path) k = glide(k, at - tip_, kFineStep);
       return lift(k + 0.1) + 3.6;
     }
     case 12:
@@ -153,7 +111,7 @@ double Plan::tool(int tool, double t) {
 
 double Plan::placeBone(double t) {
   add(t, Event::Kind::Down, {398, 334 - off_});
-  t = glide(t, finger_, {406, 500 - off_}, kFineStep);
+  t = glide(t, {406, 500 - off_}, kFineStep);
   return lift(t + 0.1) + 1.2;
 }
 

@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "play_plan.h"
 
 class Phase1;
 
 namespace phase1plan {
 
-struct Event {
-  enum class Kind { Down, Move, Up };
-  double at = 0;  // seconds after the scene was built
-  Kind kind = Kind::Move;
-  engine::Vec2 p;  // design points
-};
+using playplan::Event;  // in world points
 
-class Plan {
+class Plan : public playplan::Finger {
  public:
   // Reads the geometry of a built (not necessarily running) Phase1.
   explicit Plan(const Phase1& scene);
@@ -31,28 +27,18 @@ class Plan {
   // Takes the bone the hand holds out and drags it into place; returns when the next tool
   // can be picked.
   double placeBone(double t);
-  const std::vector<Event>& events() const { return events_; }
 
  private:
-  engine::Vec2 world(engine::Vec2 layerPoint) const;
-  engine::Vec2 iconPoint(int tool) const;
-  void add(double t, Event::Kind k, engine::Vec2 layerPoint);
-  // Moves from `from` to `to` (layer points), one move a frame of at most `step` points.
-  double glide(double t, engine::Vec2 from, engine::Vec2 to, float step);
   // Picks `tool` and carries it so that its tip comes to `tipAt`; returns the time of arrival.
   double carry(int tool, double t, engine::Vec2 tipAt);
   // Picks, carries the tip to `tipFrom`, then along `tipTo` in small steps; lifts the finger.
   double paint(int tool, double t, engine::Vec2 tipFrom, engine::Vec2 tipTo);
   // Picks, carries the tip to `centre`, then rubs there `moves` times; lifts the finger.
   double rub(int tool, double t, engine::Vec2 centre, int moves);
-  double tap(double t, engine::Vec2 layerPoint);
-  double lift(double t);
 
   const Phase1& scene_;
   float off_;
-  engine::Vec2 finger_;  // the finger's last layer point
-  engine::Vec2 tip_;     // the offset of the carried tool's tip
-  std::vector<Event> events_;
+  engine::Vec2 tip_;  // the offset of the carried tool's tip
 };
 
 }  // namespace phase1plan

@@ -2,8 +2,6 @@
 // tool's tip offset puts the active area on them, one move a frame, a few points at a time.
 #include "phase2_plan.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "engine/scene/sprite.h"
@@ -12,9 +10,8 @@
 namespace phase2plan {
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
-constexpr float kCarryStep = 15;  // points a frame while carrying a tool to its target
-constexpr float kFineStep = 5;    // while painting, cutting, stitching or dragging the bone
+using playplan::kCarryStep;
+using playplan::kFineStep;
 
 constexpr Vec2 kTip[25] = {{-10, 150}, {150, 150},  {10, 100},   {10, 80},    {70, 90},
                            {-10, 200}, {-10, 130},  {-100, 160}, {0, 130},    {-50, 100},
@@ -106,50 +103,16 @@ Vec2 tipOffset(int tool) {
   return tool >= 0 && tool < 25 ? kTip[tool] : Vec2();
 }
 
-Plan::Plan(const Phase2& scene) : scene_(scene) {}
-
-Vec2 Plan::world(Vec2 p) const {
-  return scene_.convertToWorldSpace(p);
-}
-
-Vec2 Plan::iconPoint(int tool) const {
-  const engine::Sprite* panel = scene_.panel();
-  return panel ? panel->nodeToParentTransform().apply(scene_.home(tool)) : Vec2();
-}
-
-void Plan::add(double t, Event::Kind k, Vec2 p) {
-  events_.push_back({t, k, world(p)});
-  finger_ = p;
-}
-
-double Plan::glide(double t, Vec2 to, float step) {
-  Vec2 from = finger_;
-  int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-  for (int i = 1; i <= n; ++i) {
-    t += kFrame;
-    add(t, Event::Kind::Move, from + (to - from) * (static_cast<float>(i) / n));
-  }
-  return t;
-}
+Plan::Plan(const Phase2& scene) : Finger(&scene), scene_(scene) {}
 
 double Plan::carry(int tool, double t, Vec2 tipAt) {
   tip_ = tipOffset(tool);
-  add(t, Event::Kind::Down, iconPoint(tool));
+  add(t, Event::Kind::Down, playplan::iconPoint(scene_, tool));
   return glide(t, tipAt - tip_, kCarryStep);
-}
-
-double Plan::lift(double t) {
-  add(t, Event::Kind::Up, finger_);
-  return t;
 }
 
 double Plan::once(int tool, double t, Vec2 tip) {
   return lift(carry(tool, t, tip) + 0.1);
-}
-
-double Plan::tap(double t, Vec2 p) {
-  add(t, Event::Kind::Down, p);
-  return lift(t + 0.1);
 }
 
 double Plan::paint(int tool, double t, Vec2 tipFrom, Vec2 tipTo) {
@@ -167,11 +130,7 @@ double Plan::path(int tool, double t, const std::vector<Vec2>& tips) {
 
 double Plan::rub(int tool, double t, Vec2 tip, int moves) {
   t = carry(tool, t, tip);
-  Vec2 at = tip - tip_;
-  for (int i = 0; i < moves; ++i) {
-    t += kFrame;
-    add(t, Event::Kind::Move, at + Vec2(i % 2 ? 8.0f : -8.0f, 0));
-  }
+  t = wiggle(t, tip - tip_, moves, 8.0f);
   return lift(t + 0.1);
 }
 

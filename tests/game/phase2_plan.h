@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "play_plan.h"
 
 class Phase2;
 
@@ -13,14 +14,9 @@ namespace phase2plan {
 
 using engine::Vec2;
 
-struct Event {
-  enum class Kind { Down, Move, Up };
-  double at = 0;  // seconds after the scene was built
-  Kind kind = Kind::Move;
-  Vec2 p;  // world points
-};
+using playplan::Event;  // in world points
 
-class Plan {
+class Plan : public playplan::Finger {
  public:
   // Reads the geometry of a built (not necessarily running) Phase2.
   explicit Plan(const Phase2& scene);
@@ -30,7 +26,6 @@ class Plan {
   double tool(int tool, double t);
   // Tools first..last in turn; returns when the last one's step is over.
   double tools(int first, int last, double t = kFirstTouch);
-  const std::vector<Event>& events() const { return events_; }
 
   // The gestures the table of tools is written in (layer points; `tip` is where the tool's
   // active area must go). Each returns the moment its finger lifts.
@@ -38,7 +33,7 @@ class Plan {
   double paint(int tool, double t, Vec2 tipFrom, Vec2 tipTo);
   double path(int tool, double t, const std::vector<Vec2>& tips);
   double rub(int tool, double t, Vec2 tip, int moves);
-  double tap(double t, Vec2 layerPoint);
+  using Finger::tap;
   // Picks `tool`, takes its tip to `tip`, then the finger itself to `finger`.
   double carryThenFinger(int tool, double t, Vec2 tip, Vec2 finger);
   // Takes the bone the hand holds out and drags it into place.
@@ -46,17 +41,10 @@ class Plan {
   const Phase2& scene() const { return scene_; }
 
  private:
-  Vec2 world(Vec2 layerPoint) const;
-  Vec2 iconPoint(int tool) const;
-  void add(double t, Event::Kind k, Vec2 layerPoint);
-  double glide(double t, Vec2 to, float step);
   double carry(int tool, double t, Vec2 tipAt);
-  double lift(double t);
 
   const Phase2& scene_;
-  Vec2 finger_;  // the finger's last layer point
-  Vec2 tip_;     // the offset of the carried tool's tip
-  std::vector<Event> events_;
+  Vec2 tip_;  // the offset of the carried tool's tip
 };
 
 // Where each tool's active area sits relative to the finger.

@@ -4,16 +4,12 @@
 // The wait after it covers the step's touch hold and the next icon's slide into the panel.
 #include "phase4_plan.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace phase4plan {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr float kCarryStep = 15;
-constexpr float kFineStep = 5;
+using playplan::kCarryStep;
+using playplan::kFineStep;
 
 struct Application {
   std::vector<Vec2> path;  // where the working end goes, in order
@@ -70,21 +66,6 @@ std::vector<Vec2> tipTargets(int tool) {
   return points;
 }
 
-void Plan::add(double t, Event::Kind k, Vec2 p) {
-  events_.push_back({t, k, p});
-  finger_ = p;
-}
-
-double Plan::glide(double t, Vec2 to, float step) {
-  const Vec2 from = finger_;
-  int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-  for (int i = 1; i <= n; ++i) {
-    t += kFrame;
-    add(t, Event::Kind::Move, from + (to - from) * (static_cast<float>(i) / n));
-  }
-  return t;
-}
-
 double Plan::tool(int tool, double t) {
   if (tool < 0 || tool >= kToolCount) return t;
   const ToolPlan& plan = kTools[tool];
@@ -92,13 +73,8 @@ double Plan::tool(int tool, double t) {
     add(t, Event::Kind::Down, kIcon);
     for (size_t i = 0; i < a.path.size(); ++i)
       t = glide(t, a.path[i] - plan.tip, i == 0 ? kCarryStep : kFineStep);
-    const Vec2 at = finger_;
-    for (int r = 0; r < a.rubs; ++r) {
-      t += kFrame;
-      add(t, Event::Kind::Move, at + Vec2(r % 2 ? 6.0f : -6.0f, 0));
-    }
-    t += 0.1;
-    add(t, Event::Kind::Up, finger_);
+    t = wiggle(t, finger_, a.rubs, 6.0f);
+    t = lift(t + 0.1);
     t += a.settle;
   }
   return t;

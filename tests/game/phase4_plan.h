@@ -6,37 +6,26 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "play_plan.h"
 
 namespace phase4plan {
 
 using engine::Vec2;
 
-struct Event {
-  enum class Kind { Down, Move, Up };
-  double at = 0;  // seconds after the scene was built
-  Kind kind = Kind::Move;
-  Vec2 p;  // the operation layer's points
-};
+using playplan::Event;  // in the operation layer's points
 
 // Where the tools' icons are picked: the panel's home (384, 241) in the layer's points.
 inline constexpr Vec2 kIcon{384, 211};
 // The first moment a touch counts: registration 2.0 s after the build, and a little room.
 inline constexpr double kFirstTouch = 2.2;
 
-class Plan {
+class Plan : public playplan::Finger {
  public:
+  Plan() : Finger(nullptr, kIcon) {}
   // Adds the gestures of tool `tool` (0-based) from `t`; returns when the next tool can be
   // picked (or, after the last, when the operation has ended).
   double tool(int tool, double t);
   double tools(int first, int last, double t = kFirstTouch);
-  const std::vector<Event>& events() const { return events_; }
-
- private:
-  void add(double t, Event::Kind k, Vec2 p);
-  double glide(double t, Vec2 to, float step);
-
-  Vec2 finger_ = kIcon;
-  std::vector<Event> events_;
 };
 
 // The working end's offset from the finger, per tool.

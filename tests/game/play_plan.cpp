@@ -1,0 +1,50 @@
+// The plans' shared finger.
+#include "play_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/sprite.h"
+#include "operation/OperationScene.h"
+
+namespace playplan {
+
+Vec2 iconPoint(const operation::OperationScene& scene, int tool) {
+  const engine::Sprite* panel = scene.panel();
+  return panel ? panel->nodeToParentTransform().apply(scene.home(tool)) : Vec2();
+}
+
+void Finger::add(double t, Event::Kind k, Vec2 p) {
+  events_.push_back({t, k, worldOf_ ? worldOf_->convertToWorldSpace(p) : p});
+  finger_ = p;
+}
+
+double Finger::glide(double t, Vec2 to, float step) {
+  const Vec2 from = finger_;
+  int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+  for (int i = 1; i <= n; ++i) {
+    t += kFrame;
+    add(t, Event::Kind::Move, from + (to - from) * (static_cast<float>(i) / n));
+  }
+  return t;
+}
+
+double Finger::wiggle(double t, Vec2 at, int moves, float swing) {
+  for (int i = 0; i < moves; ++i) {
+    t += kFrame;
+    add(t, Event::Kind::Move, at + Vec2(i % 2 ? swing : -swing, 0));
+  }
+  return t;
+}
+
+double Finger::lift(double t) {
+  add(t, Event::Kind::Up, finger_);
+  return t;
+}
+
+double Finger::tap(double t, Vec2 p) {
+  add(t, Event::Kind::Down, p);
+  return lift(t + 0.1);
+}
+
+}  // namespace playplan
