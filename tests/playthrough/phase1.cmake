@@ -1,6 +1,6 @@
 # Phase1's playthrough: the script is written by phase1_script from the plan of play the game
 # tests use; one test keeps the committed script current, the other plays it.
-add_executable(phase1_script phase1_script.cpp
+add_executable(phase1_script phase1_script.cpp script_writer.cpp
                ${PROJECT_SOURCE_DIR}/tests/game/phase1_plan.cpp
                ${PROJECT_SOURCE_DIR}/tests/game/play_plan.cpp)
 target_include_directories(phase1_script PRIVATE ${PROJECT_SOURCE_DIR}/tests/game)

@@ -1,6 +1,6 @@
 # Phase2's playthrough: the script is written by phase2_script from the plan of play the game
 # tests use; one test keeps the committed script current, the other plays it.
-add_executable(phase2_script phase2_script.cpp
+add_executable(phase2_script phase2_script.cpp script_writer.cpp
                ${PROJECT_SOURCE_DIR}/tests/game/phase2_plan.cpp
                ${PROJECT_SOURCE_DIR}/tests/game/play_plan.cpp)
 target_include_directories(phase2_script PRIVATE ${PROJECT_SOURCE_DIR}/tests/game)
