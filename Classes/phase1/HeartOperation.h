@@ -116,7 +116,7 @@ class HeartOperation : public operation::OperationScene {
 
   // --- the rows both operations build alike, from this operation's values (HeartToolRows.cpp)
   operation::ToolRow progressBarRow(float maxY, Vec2 marker, const ReadingValues& v);  // tool 0
-  operation::ToolRow tool2Row(const operation::MarkerDef& marker);  // turns knob_ once set down
+  operation::ToolRow tool2Row(const operation::MarkerDef& marker);  // tool 2; its knob: knob_
   operation::ToolRow readoutRow(Vec2 tip, Vec2 marker, const ReadingValues& v);    // tool 3
   operation::ToolRow armMeterRow(Vec2 tip, Vec2 marker, const ArmMeterValues& v);  // tool 4
   operation::ToolRow syringeRow(Vec2 marker, Vec2 restAt);                         // tool 5
