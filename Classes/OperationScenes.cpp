@@ -4,8 +4,8 @@
 #include <array>
 
 #include "phase1/Phase1.h"
-#include "phase3/Phase3.h"
 #include "phase2/Phase2.h"
+#include "phase3/Phase3.h"
 #include "phase4/Phase4.h"
 
 namespace {
