@@ -13,24 +13,13 @@ constexpr uint64_t kMaxCyclesPerStep = 100000;
 }  // namespace
 
 // --- Sequence
-std::shared_ptr<Sequence> Sequence::create(std::vector<IntervalPtr> actions) {
-  actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-  return std::make_shared<Sequence>(std::move(actions));
-}
-
-Sequence::Sequence(std::vector<IntervalPtr> actions) : actions_(std::move(actions)) {
+Sequence::Sequence(std::vector<IntervalPtr> actions) : CompositeAction(std::move(actions)) {
   double total = 0;
   for (auto& a : actions_) {
     total += a->getDuration();
     ends_.push_back(total);
   }
   duration_ = static_cast<float>(total);
-}
-
-ActionPtr Sequence::clone() const {
-  std::vector<IntervalPtr> copies;
-  for (auto& a : actions_) copies.push_back(a->cloneInterval());
-  return create(std::move(copies));
 }
 
 void Sequence::startWithTarget(Node* t) {
@@ -75,21 +64,10 @@ void Sequence::update(float t) {
 }
 
 // --- Spawn
-std::shared_ptr<Spawn> Spawn::create(std::vector<IntervalPtr> actions) {
-  actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-  return std::make_shared<Spawn>(std::move(actions));
-}
-
-Spawn::Spawn(std::vector<IntervalPtr> actions) : actions_(std::move(actions)) {
+Spawn::Spawn(std::vector<IntervalPtr> actions) : CompositeAction(std::move(actions)) {
   float longest = 0;
   for (auto& a : actions_) longest = std::max(longest, a->getDuration());
   duration_ = longest;
-}
-
-ActionPtr Spawn::clone() const {
-  std::vector<IntervalPtr> copies;
-  for (auto& a : actions_) copies.push_back(a->cloneInterval());
-  return create(std::move(copies));
 }
 
 void Spawn::startWithTarget(Node* t) {

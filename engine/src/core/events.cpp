@@ -148,24 +148,22 @@ void EventDispatcher::dispatchTouch(Phase ph, int id, Vec2 loc, Vec2 view) {
   }
 }
 
-void EventDispatcher::keyPressed(KeyCode k) {
+void EventDispatcher::dispatchKey(KeyCode k, bool pressed) {
   if (!enabled_) return;
   Event ev;
   for (auto& base : orderedListeners()) {
     auto* l = dynamic_cast<EventListenerKeyboard*>(base.get());
-    if (l && l->registered_ && l->isEnabled() && enabled_ && l->onKeyPressed)
-      l->onKeyPressed(k, &ev);
+    if (!l || !l->registered_ || !l->isEnabled() || !enabled_) continue;
+    auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
+    if (handler) handler(k, &ev);
   }
 }
 
+void EventDispatcher::keyPressed(KeyCode k) {
+  dispatchKey(k, true);
+}
 void EventDispatcher::keyReleased(KeyCode k) {
-  if (!enabled_) return;
-  Event ev;
-  for (auto& base : orderedListeners()) {
-    auto* l = dynamic_cast<EventListenerKeyboard*>(base.get());
-    if (l && l->registered_ && l->isEnabled() && enabled_ && l->onKeyReleased)
-      l->onKeyReleased(k, &ev);
-  }
+  dispatchKey(k, false);
 }
 
 }  // namespace engine

@@ -229,33 +229,28 @@ void Node::stepActions(float dt) {
 
 // --- timers
 
-void Node::scheduleOnce(TimerCallback cb, float delay, const std::string& key) {
-  unschedule(key);
-  auto t = std::make_shared<Timer>();
-  t->key = key;
-  t->cb = std::move(cb);
-  t->interval = delay;
-  t->once = true;
-  timers_.push_back(std::move(t));
-}
-
-void Node::schedule(TimerCallback cb, const std::string& key) {
-  unschedule(key);
-  auto t = std::make_shared<Timer>();
-  t->key = key;
-  t->cb = std::move(cb);
-  t->perFrame = true;
-  timers_.push_back(std::move(t));
-}
-
-void Node::schedule(TimerCallback cb, float interval, const std::string& key) {
-  if (interval <= 0) return schedule(std::move(cb), key);
-  unschedule(key);
+void Node::addTimer(TimerCallback cb, const std::string& key, float interval, bool once,
+                    bool perFrame) {
+  unschedule(key);  // a key names one timer: scheduling it again restarts it
   auto t = std::make_shared<Timer>();
   t->key = key;
   t->cb = std::move(cb);
   t->interval = interval;
+  t->once = once;
+  t->perFrame = perFrame;
   timers_.push_back(std::move(t));
+}
+
+void Node::scheduleOnce(TimerCallback cb, float delay, const std::string& key) {
+  addTimer(std::move(cb), key, delay, true, false);
+}
+
+void Node::schedule(TimerCallback cb, const std::string& key) {
+  addTimer(std::move(cb), key, 0, false, true);
+}
+
+void Node::schedule(TimerCallback cb, float interval, const std::string& key) {
+  addTimer(std::move(cb), key, interval, false, interval <= 0);
 }
 
 void Node::unschedule(const std::string& key) {

@@ -194,41 +194,51 @@ class FlipX : public ActionInstant {
 };
 
 // --- compositions
-class Sequence : public ActionInterval {
+// What a sequence and a spawn have in common: their list of actions, made from a list or from
+// arguments (null actions dropped), and copied whole.
+template <class Derived>
+class CompositeAction : public ActionInterval {
  public:
-  static std::shared_ptr<Sequence> create(std::vector<IntervalPtr> actions);
+  static std::shared_ptr<Derived> create(std::vector<IntervalPtr> actions) {
+    std::erase(actions, nullptr);
+    return std::make_shared<Derived>(std::move(actions));
+  }
   template <class... A>
-  static std::shared_ptr<Sequence> create(std::shared_ptr<A>... a) {
+  static std::shared_ptr<Derived> create(std::shared_ptr<A>... a) {
     return create(std::vector<IntervalPtr>{std::static_pointer_cast<ActionInterval>(a)...});
   }
+  ActionPtr clone() const override {
+    std::vector<IntervalPtr> copies;
+    for (const auto& a : actions_) copies.push_back(a->cloneInterval());
+    return create(std::move(copies));
+  }
+
+ protected:
+  explicit CompositeAction(std::vector<IntervalPtr> actions) : actions_(std::move(actions)) {}
+  std::vector<IntervalPtr> actions_;
+};
+
+class Sequence : public CompositeAction<Sequence> {
+ public:
   explicit Sequence(std::vector<IntervalPtr> actions);
   void startWithTarget(Node* t) override;
   void stop() override;
   void update(float t) override;
-  ActionPtr clone() const override;
 
  private:
-  std::vector<IntervalPtr> actions_;
   std::vector<double> ends_;  // cumulative end time of each action
   int current_ = -1;
 };
 
 // All at once; lasts as long as the longest.
-class Spawn : public ActionInterval {
+class Spawn : public CompositeAction<Spawn> {
  public:
-  static std::shared_ptr<Spawn> create(std::vector<IntervalPtr> actions);
-  template <class... A>
-  static std::shared_ptr<Spawn> create(std::shared_ptr<A>... a) {
-    return create(std::vector<IntervalPtr>{std::static_pointer_cast<ActionInterval>(a)...});
-  }
   explicit Spawn(std::vector<IntervalPtr> actions);
   void startWithTarget(Node* t) override;
   void stop() override;
   void update(float t) override;
-  ActionPtr clone() const override;
 
  private:
-  std::vector<IntervalPtr> actions_;
   std::vector<bool> finished_;
 };
 

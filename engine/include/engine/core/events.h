@@ -92,6 +92,7 @@ class EventDispatcher {
  private:
   enum class Phase { Began, Moved, Ended, Cancelled };
   void dispatchTouch(Phase ph, int id, Vec2 location, Vec2 inView);
+  void dispatchKey(KeyCode k, bool pressed);
   std::vector<std::shared_ptr<EventListener>> orderedListeners();
   void prune();
 

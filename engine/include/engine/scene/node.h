@@ -188,6 +188,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void detachKeepingRunning(Node* child);
 
  private:
+  void addTimer(TimerCallback cb, const std::string& key, float interval, bool once, bool perFrame);
   friend class Director;
   struct Timer {
     std::string key;
