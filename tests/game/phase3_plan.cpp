@@ -4,8 +4,6 @@
 // touched where the scene shows them. Each wait covers the step's hold and the next icon's slide.
 #include "phase3_plan.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "phase3/Phase3.h"
@@ -14,9 +12,9 @@ namespace phase3plan {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr float kCarryStep = 15;
-constexpr float kFineStep = 5;
+using playplan::kCarryStep;
+using playplan::kFineStep;
+
 constexpr double kLift = 0.1;  // the finger stays a moment before it lifts
 constexpr double kTapGap = 0.15;
 
@@ -126,34 +124,13 @@ Vec2 Plan::insect(int i) const {
   return popup->getPosition() - Vec2(size.width / 2, size.height / 2) + bug->getPosition();
 }
 
-void Plan::add(double t, Event::Kind k, Vec2 p) {
-  events_.push_back({t, k, p});
-  finger_ = p;
-}
-
-double Plan::glide(double t, Vec2 to, float step) {
-  const Vec2 from = finger_;
-  int n = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-  for (int i = 1; i <= n; ++i) {
-    t += kFrame;
-    add(t, Event::Kind::Move, from + (to - from) * (static_cast<float>(i) / n));
-  }
-  return t;
-}
-
 // Down at `from`, the working end along `path`, rubs at its end, the lift.
 double Plan::carry(double t, Vec2 from, const std::vector<Vec2>& path, Vec2 tip, int rubs) {
   add(t, Event::Kind::Down, from);
   for (size_t i = 0; i < path.size(); ++i)
     t = glide(t, path[i] - tip, i == 0 ? kCarryStep : kFineStep);
-  const Vec2 at = finger_;
-  for (int r = 0; r < rubs; ++r) {
-    t += kFrame;
-    add(t, Event::Kind::Move, at + Vec2(r % 2 ? 6.0f : -6.0f, 0));
-  }
-  t += kLift;
-  add(t, Event::Kind::Up, finger_);
-  return t;
+  t = wiggle(t, finger_, rubs, 6);
+  return lift(t + kLift);
 }
 
 double Plan::tap(double t, Vec2 p) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "play_plan.h"
 
 class Phase3;
 
@@ -13,12 +14,7 @@ namespace phase3plan {
 
 using engine::Vec2;
 
-struct Event {
-  enum class Kind { Down, Move, Up };
-  double at = 0;  // seconds after the scene was built
-  Kind kind = Kind::Move;
-  Vec2 p;  // the operation layer's points
-};
+using playplan::Event;  // in the operation layer's points
 
 // The first moment a touch counts: registration 1.0 s after the build, and a little room.
 inline constexpr double kFirstTouch = 1.2;
@@ -43,14 +39,13 @@ enum Stage {
   kStages
 };
 
-class Plan {
+class Plan : public playplan::Finger {
  public:
   explicit Plan(const Phase3& scene);
   // Adds the gestures of one stage from `t`; returns when the next stage can start (after
   // the last, when the operation has ended).
   double stage(int s, double t);
   double stages(int first, int last, double t = kFirstTouch);
-  const std::vector<Event>& events() const { return events_; }
 
   // Layer points the plan touches.
   Vec2 icon() const { return icon_; }
@@ -61,9 +56,8 @@ class Plan {
   Vec2 insect(int i) const;
 
  private:
-  void add(double t, Event::Kind k, Vec2 p);
-  double glide(double t, Vec2 to, float step);
   double carry(double t, Vec2 from, const std::vector<Vec2>& path, Vec2 tip, int rubs);
+  // Down, and up 0.05 s later; returns when the next touch can come.
   double tap(double t, Vec2 p);
   double panelTool(int tool, double t);
   double camera(double t);
@@ -74,8 +68,6 @@ class Plan {
 
   const Phase3& scene_;
   Vec2 icon_, tray_, bottle_;
-  Vec2 finger_;
-  std::vector<Event> events_;
 };
 
 // The working end's offset from the finger, per tool (0-based).
