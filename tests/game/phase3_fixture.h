@@ -3,12 +3,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "Globals.h"
 #include "HintAnimation.h"
 #include "engine/scene/sprite.h"
-#include "game_test.h"
+#include "operation_fixture.h"
 #include "phase3/Phase3.h"
 #include "phase3_plan.h"
 
@@ -16,31 +14,13 @@ namespace phase3test {
 
 using engine::Sprite;
 using engine::Vec2;
-using phase3plan::Event;
 
-class Phase3Test : public gametest::GameTest {
+class Phase3Test : public operationtest::OperationTest<Phase3> {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    inlevel = true;
-    built_ = engine::Director::getInstance()->getTime();
-    runScene(Phase3::createScene());
-  }
+  Phase3Test() : OperationTest({.keepLayer = false, .planInLayerPoints = true}) {}
 
-  Phase3& p3() const { return *layer<Phase3>(); }
+  Phase3& p3() const { return op(); }
   Sprite* pic(const char* member) const { return p3().picture(member); }
-  // Seconds since the scene was built.
-  double now() const { return engine::Director::getInstance()->getTime() - built_; }
-  // Steps until the next frame starts at `t` or later (events are delivered then).
-  void until(double t) {
-    while (now() + 1.0 / 60 < t - 1e-9) frames(1);
-  }
-  void play(const std::vector<Event>& events) {
-    for (const Event& e : events) {
-      until(e.at);
-      touch(e.kind, e.p);
-    }
-  }
   // Plays stages first..last as planned; returns when the next stage can start.
   double playStages(int first, int last, double t = phase3plan::kFirstTouch) {
     phase3plan::Plan plan(p3());
@@ -50,10 +30,6 @@ class Phase3Test : public gametest::GameTest {
     return next;
   }
   phase3plan::Plan plan() const { return phase3plan::Plan(p3()); }
-  // Touches at points of the operation layer.
-  void down(Vec2 p) { touch(Event::Kind::Down, p); }
-  void move(Vec2 p) { touch(Event::Kind::Move, p); }
-  void up(Vec2 p) { touch(Event::Kind::Up, p); }
   void tapAt(Vec2 p) {
     down(p);
     up(p);
@@ -82,16 +58,6 @@ class Phase3Test : public gametest::GameTest {
     for (const auto& child : n.getChildren()) c += countIn(*child, file);
     return c;
   }
-  void touch(Event::Kind k, Vec2 layerPoint) {
-    auto* d = engine::Director::getInstance();
-    auto* disp = d->getEventDispatcher();
-    Vec2 world = p3().convertToWorldSpace(layerPoint);
-    Vec2 view = d->convertToUI(world);
-    if (k == Event::Kind::Down) disp->touchBegan(0, world, view);
-    if (k == Event::Kind::Move) disp->touchMoved(0, world, view);
-    if (k == Event::Kind::Up) disp->touchEnded(0, world, view);
-  }
-  double built_ = 0;
 };
 
 }  // namespace phase3test
