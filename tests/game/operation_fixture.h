@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Globals.h"
+#include "HintAnimation.h"
 #include "game_test.h"
 #include "play_plan.h"
 
@@ -61,6 +62,18 @@ class OperationTest : public gametest::GameTest {
   // Down on the icon of `tool` where it stands now.
   void pick(int tool) { touchWorld(Event::Kind::Down, gametest::worldPosition(op().icon(tool))); }
   Vec2 toWorld(Vec2 p) const { return op().convertToWorldSpace(p); }
+  // For the operations that hint with rings: whether hint layer `layer` pulses its ring (a
+  // hidden ring is parked far to the right), and how many of the 50 layers do.
+  bool ringShown(int layer) const {
+    HintAnimation* h = op().hint(layer);
+    engine::Sprite* ring = h ? h->imgHintRound.get() : nullptr;
+    return ring && ring->getPosition().x < 2000 && ring->getNumberOfRunningActions() > 0;
+  }
+  int ringsShown() const {
+    int n = 0;
+    for (int k = 0; k < 50; ++k) n += ringShown(k);
+    return n;
+  }
 
  private:
   void touchWorld(Event::Kind k, Vec2 world) {

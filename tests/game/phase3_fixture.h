@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "HintAnimation.h"
 #include "engine/scene/sprite.h"
 #include "operation_fixture.h"
 #include "phase3/Phase3.h"
@@ -38,16 +37,6 @@ class Phase3Test : public operationtest::OperationTest<Phase3> {
   // Moves the held tool so that its working end comes to `tip`.
   void tipTo(int tool, Vec2 tip) { move(tip - phase3plan::tipOffset(tool)); }
   // A round hint is on show: opaque (or fading in) and inside the window.
-  bool ringShown(int layer) const {
-    HintAnimation* h = p3().hint(layer);
-    Sprite* ring = h ? h->imgHintRound.get() : nullptr;
-    return ring && ring->getPosition().x < 2000 && ring->getNumberOfRunningActions() > 0;
-  }
-  int ringsShown() const {
-    int n = 0;
-    for (int k = 0; k < 50; ++k) n += ringShown(k);
-    return n;
-  }
   // Sprites with this picture anywhere in the scene.
   int countPictures(const std::string& file) const { return countIn(p3(), file); }
 

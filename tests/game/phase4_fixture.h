@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "HintAnimation.h"
 #include "engine/scene/sprite.h"
 #include "operation_fixture.h"
 #include "phase4/Phase4.h"
@@ -32,16 +31,6 @@ class Phase4Test : public operationtest::OperationTest<Phase4> {
   // Moves the held tool so that its working end comes to `tip`.
   void tipTo(int tool, Vec2 tip) { move(tip - phase4plan::tipOffset(tool)); }
   // A round hint is on show: opaque (or fading in) and inside the window.
-  bool ringShown(int layer) const {
-    HintAnimation* h = p4().hint(layer);
-    Sprite* ring = h ? h->imgHintRound.get() : nullptr;
-    return ring && ring->getPosition().x < 2000 && ring->getNumberOfRunningActions() > 0;
-  }
-  int ringsShown() const {
-    int n = 0;
-    for (int k = 0; k < 50; ++k) n += ringShown(k);
-    return n;
-  }
 };
 
 }  // namespace phase4test
