@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "Globals.h"
@@ -62,6 +63,39 @@ class OperationTest : public gametest::GameTest {
   // Down on the icon of `tool` where it stands now.
   void pick(int tool) { touchWorld(Event::Kind::Down, gametest::worldPosition(op().icon(tool))); }
   Vec2 toWorld(Vec2 p) const { return op().convertToWorldSpace(p); }
+  // Random downs, moves, ups and cancels of one finger, a frame apart: half of them near the
+  // `hot` layer points, strokes often starting on the icon, never on the level button (which
+  // would end the visit). A stroke may end with an up, a cancel or nothing; the burst ends with
+  // the finger up. The operation may end during it.
+  void randomStrokes(std::mt19937& rng, const std::vector<Vec2>& hot, Vec2 icon) {
+    std::uniform_real_distribution<float> x(-100, 868), y(-100, 1324), near(-30, 30);
+    std::uniform_int_distribution<int> kind(0, 3), count(0, 20), strokes(1, 6);
+    const engine::Rect button = op().levelButton()->getBoundingBox();
+    std::uniform_int_distribution<size_t> pickHot(0, 2 * hot.size() - 1);
+    auto point = [&] {
+      for (;;) {
+        size_t h = pickHot(rng);
+        Vec2 p = h < hot.size() ? hot[h] + Vec2(near(rng), near(rng)) : Vec2(x(rng), y(rng));
+        if (!button.containsPoint(p)) return p;
+      }
+    };
+    auto* d = engine::Director::getInstance()->getEventDispatcher();
+    auto send = [&](int k, Vec2 p) {
+      if (!layer<Op>()) return;
+      Vec2 w = op().convertToWorldSpace(p);
+      if (k == 0) d->touchBegan(0, w, w);
+      if (k == 1) d->touchMoved(0, w, w);
+      if (k == 2) d->touchEnded(0, w, w);
+      if (k == 3) d->touchCancelled(0, w, w);
+      frames(1);
+    };
+    for (int i = 0, n = strokes(rng); i < n; ++i) {
+      send(kind(rng) == 0 ? 1 : 0, kind(rng) < 2 ? icon : point());
+      for (int m = 0, moves = count(rng); m < moves; ++m) send(1, point());
+      send(kind(rng) == 0 ? 0 : 2 + kind(rng) % 2, point());
+    }
+    send(2, point());
+  }
   // For the operations that hint with rings: whether hint layer `layer` pulses its ring (a
   // hidden ring is parked far to the right), and how many of the 50 layers do.
   bool ringShown(int layer) const {

@@ -16,9 +16,6 @@ class Phase3BadInputTest : public Phase3Test, public testing::WithParamInterface
   // places the scene answers (icon, tray, bottle, germs, plate, insects, the camera's button);
   // never on the level button, which would end the visit. Ends with the finger up.
   void burst(std::mt19937& rng) {
-    std::uniform_real_distribution<float> x(-100, 868), y(-100, 1324), near(-30, 30);
-    std::uniform_int_distribution<int> kind(0, 3), count(0, 20), strokes(1, 6);
-    const engine::Rect button = p3().levelButton()->getBoundingBox();
     const Plan where = plan();
     std::vector<Vec2> hot{where.icon(), where.tray(), where.bottle(), {274, 416}, {450, 540}};
     for (int i = 0; i < Phase3::kGerms; ++i) {
@@ -27,30 +24,7 @@ class Phase3BadInputTest : public Phase3Test, public testing::WithParamInterface
       hot.push_back({670, 469});
     }
     for (int i = 0; i < Phase3::kInsects; ++i) hot.push_back(where.insect(i));
-    std::uniform_int_distribution<size_t> pickHot(0, 2 * hot.size() - 1);
-    auto point = [&] {
-      for (;;) {
-        size_t h = pickHot(rng);
-        Vec2 p = h < hot.size() ? hot[h] + Vec2(near(rng), near(rng)) : Vec2(x(rng), y(rng));
-        if (!button.containsPoint(p)) return p;
-      }
-    };
-    auto* d = engine::Director::getInstance()->getEventDispatcher();
-    auto send = [&](int k, Vec2 p) {
-      if (!layer<Phase3>()) return;  // the operation may end during a burst
-      Vec2 w = p3().convertToWorldSpace(p);
-      if (k == 0) d->touchBegan(0, w, w);
-      if (k == 1) d->touchMoved(0, w, w);
-      if (k == 2) d->touchEnded(0, w, w);
-      if (k == 3) d->touchCancelled(0, w, w);
-      frames(1);
-    };
-    for (int i = 0, n = strokes(rng); i < n; ++i) {
-      send(kind(rng) == 0 ? 1 : 0, kind(rng) < 2 ? where.icon() : point());
-      for (int m = 0, moves = count(rng); m < moves; ++m) send(1, point());
-      send(kind(rng) == 0 ? 0 : 2 + kind(rng) % 2, point());
-    }
-    send(2, point());
+    randomStrokes(rng, hot, where.icon());
     if (!layer<Phase3>() || !p3().touchEnabled()) return;  // a closed gate kept the end out
     EXPECT_EQ(p3().hitArea(), nullptr);
     EXPECT_EQ(p3().germInHand(), -1);

@@ -15,40 +15,12 @@ class Phase4BadInputTest : public Phase4Test, public testing::WithParamInterface
   // window, half of them near the icons and the wound; never on the level button, which would
   // end the visit. Ends with the finger up: then nothing is carried and no ring is shown.
   void burst(std::mt19937& rng) {
-    std::uniform_real_distribution<float> x(-100, 868), y(-100, 1324), near(-30, 30);
-    std::uniform_int_distribution<int> kind(0, 3), count(0, 20), strokes(1, 6);
-    const engine::Rect button = p4().levelButton()->getBoundingBox();
     // Where the finger puts the current tool's working end on its targets, and the icon.
     std::vector<Vec2> hot{phase4plan::kIcon};
     const int tool = std::max(p4().currentTool(), 0);
     for (Vec2 target : phase4plan::tipTargets(tool))
       hot.push_back(target - phase4plan::tipOffset(tool));
-    std::uniform_int_distribution<size_t> pickHot(0, 2 * hot.size() - 1);
-    auto point = [&] {
-      for (;;) {
-        size_t h = pickHot(rng);
-        Vec2 p = h < hot.size() ? hot[h] + Vec2(near(rng), near(rng)) : Vec2(x(rng), y(rng));
-        if (!button.containsPoint(p)) return p;
-      }
-    };
-    // Strokes a finger might make: down (often on the icon), moves, then up, a cancel, or
-    // nothing (the next down comes without an end); now and then a lone move or up.
-    auto* d = engine::Director::getInstance()->getEventDispatcher();
-    auto send = [&](int k, Vec2 p) {
-      if (!layer<Phase4>()) return;  // the operation may end during a burst
-      Vec2 w = p4().convertToWorldSpace(p);
-      if (k == 0) d->touchBegan(0, w, w);
-      if (k == 1) d->touchMoved(0, w, w);
-      if (k == 2) d->touchEnded(0, w, w);
-      if (k == 3) d->touchCancelled(0, w, w);
-      frames(1);
-    };
-    for (int i = 0, n = strokes(rng); i < n; ++i) {
-      send(kind(rng) == 0 ? 1 : 0, kind(rng) < 2 ? phase4plan::kIcon : point());
-      for (int m = 0, moves = count(rng); m < moves; ++m) send(1, point());
-      send(kind(rng) == 0 ? 0 : 2 + kind(rng) % 2, point());
-    }
-    send(2, point());
+    randomStrokes(rng, hot, phase4plan::kIcon);
     if (!layer<Phase4>()) return;
     EXPECT_EQ(p4().hitArea(), nullptr);
     if (p4().selectedTool() == -1) {
