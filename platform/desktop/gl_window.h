@@ -1,5 +1,6 @@
-// The desktop window with its GL context: a GL ES 2 context through EGL where the system has
-// one, else desktop GL 3.0 through GLX. Sized to fit the screen at the frame's shape.
+// The desktop window with its GL context: GL ES 2 through GLX or EGL where the system has it,
+// else desktop GL 3.0 through GLX; vsync where the driver has it. Sized to fit the screen at
+// the frame's shape.
 #pragma once
 
 #include <SDL.h>
@@ -27,12 +28,14 @@ class GLWindow {
   SDL_Point drawableSize() const;  // in pixels
   void swap() { SDL_GL_SwapWindow(window_); }
   const char* kind() const { return kind_; }
+  bool vsync() const { return vsync_; }
 
  private:
   GLWindow() = default;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   const char* kind_ = "";
+  bool vsync_ = false;
 };
 
 }  // namespace desktop

@@ -1,17 +1,53 @@
-// The GL renderer: one shader, one streamed vertex buffer, a batch that grows while texture and
-// blend function stay the same, and a stack of targets. Render targets are drawn upside down so
-// their rows sit top first in memory, like uploaded images, and sprites show them the right way.
+// The GL renderer: one shader, one vertex buffer updated in place (it only ever grows), a fixed
+// index buffer of two triangles a quad, a batch that grows while texture, blend function and
+// opacity stay the same, and a stack of targets. Render targets are drawn upside down so their
+// rows sit top first in memory, like uploaded images, and sprites show them the right way.
 #include "engine/render/gl_renderer.h"
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/log.h"
 #include "render/gl_program.h"
 #include "render/gl_textures.h"
+#include "render/quad_coverage.h"
 
 namespace engine {
+namespace {
+// 16-bit indices reach 65,536 vertices: a batch holds at most this many quads.
+constexpr size_t kMaxBatchQuads = 16384;
+
+uint32_t makeQuadIndices() {
+  std::vector<GLushort> idx(kMaxBatchQuads * 6);
+  for (size_t q = 0; q < kMaxBatchQuads; ++q) {
+    auto v = static_cast<GLushort>(q * 4);
+    GLushort* out = &idx[q * 6];
+    out[0] = v;
+    out[1] = static_cast<GLushort>(v + 1);
+    out[2] = static_cast<GLushort>(v + 2);
+    out[3] = v;
+    out[4] = static_cast<GLushort>(v + 2);
+    out[5] = static_cast<GLushort>(v + 3);
+  }
+  GLuint ibo = 0;
+  glGenBuffers(1, &ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLushort)),
+               idx.data(), GL_STATIC_DRAW);
+  return ibo;
+}
+
+// Blend functions that leave nothing of the destination where the source is fully opaque.
+bool replacesWhereOpaque(BlendFunc b) {
+  return b.dst == kOneMinusSrcAlpha && (b.src == kOne || b.src == kSrcAlpha);
+}
+
+bool opaqueTint(const Vertex (&v)[4]) {
+  return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 && v[3].color.a == 255;
+}
+}  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -30,10 +66,12 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
   const uint8_t white[4] = {255, 255, 255, 255};
   r->white_ = gl::makeTexture(1, 1, white);
   glGenBuffers(1, &r->vbo_);
+  r->ibo_ = makeQuadIndices();
+  r->batch_.reserve(1024);
   glUseProgram(r->program_);
   glUniform1i(r->uTexture_, 0);
   glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_BLEND);
+  r->setBlending(true);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   GLRenderer* self = r.get();
@@ -47,21 +85,41 @@ GLRenderer::~GLRenderer() {
   for (Texture* t : live_) gl::deleteStorage(*t);
   glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
   glDeleteProgram(program_);
 }
 
 void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Color4F clear) {
   flush();
   targets_.clear();
-  screen_ = {fbo, width, height, 2 / design.width, 2 / design.height, -1, -1, true};
+  pixels_ = {};
+  screen_ = {
+      fbo,
+      width,
+      height,
+      2 / design.width,
+      2 / design.height,
+      -1,
+      -1,
+      true,
+      design,
+      static_cast<float>(width) * static_cast<float>(height) / (design.width * design.height)};
   bindTarget(screen_);
   clearTarget(clear);
 }
 
 GLRenderer::Target GLRenderer::targetFor(const Texture& tex) {
   float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
-  return {tex.glFramebuffer,     tex.width(), tex.height(), 2 / w, -2 / h, -1, 1,
-          tex.glFramebuffer != 0};
+  return {tex.glFramebuffer,
+          tex.width(),
+          tex.height(),
+          2 / w,
+          -2 / h,
+          -1,
+          1,
+          tex.glFramebuffer != 0,
+          tex.size(),
+          1};
 }
 
 void GLRenderer::bindTarget(const Target& t) {
@@ -91,14 +149,20 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
   // Textures are uploaded the first time they are drawn; the GPU fields are ours to fill.
   auto& t = const_cast<Texture&>(tex);
   if (t.isRenderTarget()) return prepareTarget(t) ? t.glName : 0;
-  const Image* img = t.image();
-  if (!img || img->width > maxTextureSize_ || img->height > maxTextureSize_) {
+  if (t.width() > maxTextureSize_ || t.height() > maxTextureSize_) {
     log("render: \"%s\" is too big for this GL (%d pixels a side at most)", t.name().c_str(),
         maxTextureSize_);
     return 0;
   }
+  auto img = t.image();
+  if (!img) {
+    log("render: \"%s\" has no pixels to upload", t.name().c_str());
+    return 0;
+  }
   t.glName = gl::makeTexture(img->width, img->height, img->rgba.data());
-  if (t.glName) live_.insert(&t);
+  if (!t.glName) return 0;
+  live_.insert(&t);
+  t.uploaded();
   return t.glName;
 }
 
@@ -106,19 +170,48 @@ void GLRenderer::drawQuad(const Texture* tex, const Vertex (&v)[4], BlendFunc bl
   if (!targets_.empty() && !targets_.back().valid) return;
   uint32_t name = tex ? textureName(*tex) : white_;
   if (!name) return;
-  if (!batch_.empty() && (name != batchTexture_ || !(blend == batchBlend_))) flush();
+  // The untextured quad samples the white texture, which is opaque.
+  bool opaque = (!tex || tex->isOpaque()) && opaqueTint(v) && replacesWhereOpaque(blend);
+  if (!batch_.empty() && (name != batchTexture_ || !(blend == batchBlend_) ||
+                          opaque != batchOpaque_ || batch_.size() >= kMaxBatchQuads * 4))
+    flush();
   batchTexture_ = name;
   batchBlend_ = blend;
-  batch_.insert(batch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+  batchOpaque_ = opaque;
+  batch_.insert(batch_.end(), std::begin(v), std::end(v));
+  countPixels(v, opaque);
+}
+
+void GLRenderer::countPixels(const Vertex (&v)[4], bool opaque) {
+  const Target& t = targets_.empty() ? screen_ : targets_.back();
+  const Vec2 corners[4] = {v[0].pos, v[1].pos, v[2].pos, v[3].pos};
+  double px = static_cast<double>(gl::coveredArea(corners, t.space)) * t.pixelsPerArea;
+  (opaque ? pixels_.opaque : pixels_.blended) += px;
+}
+
+void GLRenderer::setBlending(bool on) {
+  if (blending_ == static_cast<int>(on)) return;
+  if (on)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
+  blending_ = on;
 }
 
 void GLRenderer::flush() {
   if (batch_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glBlendFunc(batchBlend_.src, batchBlend_.dst);
+  setBlending(!batchOpaque_);
+  if (!batchOpaque_) glBlendFunc(batchBlend_.src, batchBlend_.dst);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
-               batch_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  const auto bytes = static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex));
+  if (batch_.size() > vboCapacity_) {
+    vboCapacity_ = std::max(batch_.size(), vboCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_ * sizeof(Vertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch_.data());
   constexpr GLsizei stride = sizeof(Vertex);
   glEnableVertexAttribArray(gl::kAttribPosition);
   glEnableVertexAttribArray(gl::kAttribUV);
@@ -129,7 +222,8 @@ void GLRenderer::flush() {
                         reinterpret_cast<const void*>(offsetof(Vertex, uv)));
   glVertexAttribPointer(gl::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                 nullptr);
   ++drawCalls_;
   batch_.clear();
 }

@@ -1,7 +1,9 @@
 // The GL renderer: textured quads batched into as few draw calls as textures and blend functions
-// allow, drawn into the screen or into render-target textures, and pixels read back. Works on
-// GL ES 2 and 3 and desktop GL 3; needs its context current for its whole life, and only one
-// lives at a time (it frees the GPU side of textures that go away).
+// allow, drawn into the screen or into render-target textures, and pixels read back. Quads that
+// cover what lies under them completely are drawn without blending, and every frame counts the
+// pixels it blends and the pixels it writes opaquely. Works on GL ES 2 and 3 and desktop GL 3;
+// needs its context current for its whole life, and only one lives at a time (it frees the GPU
+// side of textures that go away).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +44,11 @@ class GLRenderer : public Renderer {
   void finish() override;
   int drawCalls() const override { return drawCalls_; }
   void resetDrawCalls() override { drawCalls_ = 0; }
+  // Pixels shaded since the frame began (render targets included), with and without blending.
+  struct PixelCounts {
+    double blended = 0, opaque = 0;
+  };
+  const PixelCounts& pixelCounts() const { return pixels_; }
   std::shared_ptr<Image> readPixels(Texture& target) override;
 
  private:
@@ -50,6 +57,9 @@ class GLRenderer : public Renderer {
     int width = 0, height = 0;
     float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;  // target space to clip space
     bool valid = true;
+    // The target's extent in its own space and how many pixels a square unit of it covers.
+    Size space;
+    float pixelsPerArea = 1;
   };
   GLRenderer() = default;
   uint32_t textureName(const Texture& tex);
@@ -57,14 +67,21 @@ class GLRenderer : public Renderer {
   void release(Texture& tex);
   static Target targetFor(const Texture& tex);
 
-  uint32_t program_ = 0, vbo_ = 0, white_ = 0;
+  void countPixels(const Vertex (&v)[4], bool opaque);
+  void setBlending(bool on);
+
+  uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   int uTransform_ = -1, uTexture_ = -1;
   int maxTextureSize_ = 0;
   std::string version_;
-  std::vector<Vertex> batch_;  // six vertices (two triangles) a quad
+  std::vector<Vertex> batch_;  // four vertices a quad; the index buffer makes the triangles
+  size_t vboCapacity_ = 0;     // vertices the buffer holds; it only grows
   uint32_t batchTexture_ = 0;
   BlendFunc batchBlend_;
+  bool batchOpaque_ = false;
+  int blending_ = -1;  // GL's blend switch as last set (-1: not yet)
   int drawCalls_ = 0;
+  PixelCounts pixels_;
   Target screen_;
   std::vector<Target> targets_;
   std::unordered_set<Texture*> live_;  // textures with GPU storage

@@ -14,16 +14,23 @@ namespace engine {
 struct Image {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // premultiplied, rows top to bottom
+  bool opaque = false;        // every pixel's alpha is 255 (found when decoded)
   uint8_t* pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
   const uint8_t* pixel(int x, int y) const {
     return &rgba[(static_cast<size_t>(y) * width + x) * 4];
   }
 };
 
+// Decodes a picture's pixels again (nullptr when it no longer can).
+using ImageSource = std::function<std::shared_ptr<const Image>()>;
+
 class Texture {
  public:
   // A texture backed by a CPU image; the renderer uploads it on first use.
   Texture(std::shared_ptr<const Image> image, std::string name, bool placeholder = false);
+  // One whose pixels can be decoded again from their source: the CPU copy is freed once the
+  // pixels are uploaded, and decoded again should the GPU side ever need them.
+  Texture(std::shared_ptr<const Image> image, std::string name, ImageSource source);
   // A texture with no CPU pixels (a render target); the renderer creates its storage.
   Texture(int width, int height, std::string name);
   ~Texture();
@@ -33,10 +40,18 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-  const Image* image() const { return image_.get(); }
+  // The CPU pixels (decoded again if they were freed); nullptr for a render target.
+  std::shared_ptr<const Image> image() const;
+  bool hasCpuImage() const { return image_ != nullptr; }
   const std::string& name() const { return name_; }
   bool isPlaceholder() const { return placeholder_; }
-  bool isRenderTarget() const { return !image_; }
+  bool isRenderTarget() const { return renderTarget_; }
+  // Every pixel opaque: drawn at full opacity it hides what lies under it.
+  bool isOpaque() const { return opaque_; }
+  // The renderer's call once the pixels are on the GPU.
+  void uploaded();
+  // Memory held for this picture: the CPU copy and the GPU storage.
+  size_t bytes() const;
 
   // GPU side, owned by the renderer. releaseHook frees it when the texture goes.
   uint32_t glName = 0;
@@ -45,9 +60,12 @@ class Texture {
 
  private:
   std::shared_ptr<const Image> image_;
+  ImageSource source_;
   std::string name_;
   int width_ = 0, height_ = 0;
   bool placeholder_ = false;
+  bool renderTarget_ = false;
+  bool opaque_ = false;
 };
 
 }  // namespace engine
