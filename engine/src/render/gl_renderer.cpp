@@ -13,6 +13,7 @@
 #include "render/gl_program.h"
 #include "render/gl_textures.h"
 #include "render/quad_coverage.h"
+#include "render/screen_quads.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,14 @@ bool replacesWhereOpaque(BlendFunc b) {
 bool opaqueTint(const Vertex (&v)[4]) {
   return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 && v[3].color.a == 255;
 }
+
+// A part of the frame is kept in a texture only when it blends at least this many screens of
+// pixels: copying the texture costs about one opaque screen.
+constexpr double kWorthKeeping = 1.0;
+
+bool sameColor(Color4F a, Color4F b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
@@ -80,6 +89,7 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
 }
 
 GLRenderer::~GLRenderer() {
+  keptTexture_.reset();
   Texture::releaseHook() = nullptr;
   if (Renderer::current() == this) Renderer::setCurrent(nullptr);
   for (Texture* t : live_) gl::deleteStorage(*t);
@@ -91,6 +101,7 @@ GLRenderer::~GLRenderer() {
 
 void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Color4F clear) {
   flush();
+  inFrame_ = false;
   targets_.clear();
   pixels_ = {};
   screen_ = {
@@ -106,20 +117,27 @@ void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Co
       static_cast<float>(width) * static_cast<float>(height) / (design.width * design.height)};
   bindTarget(screen_);
   clearTarget(clear);
+  inFrame_ = true;
 }
 
-GLRenderer::Target GLRenderer::targetFor(const Texture& tex) {
-  float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
-  return {tex.glFramebuffer,
-          tex.width(),
-          tex.height(),
-          2 / w,
-          -2 / h,
-          -1,
-          1,
-          tex.glFramebuffer != 0,
-          tex.size(),
-          1};
+void GLRenderer::endFrame() {
+  flush();
+  inFrame_ = false;
+}
+
+GLRenderer::Target GLRenderer::targetFor(Texture& tex) {
+  Target t;
+  t.fbo = tex.glFramebuffer;
+  t.width = tex.width();
+  t.height = tex.height();
+  t.scaleX = 2 / static_cast<float>(tex.width());
+  t.scaleY = -2 / static_cast<float>(tex.height());
+  t.offsetX = -1;
+  t.offsetY = 1;
+  t.valid = tex.glFramebuffer != 0;
+  t.space = tex.size();
+  t.texture = &tex;
+  return t;
 }
 
 void GLRenderer::bindTarget(const Target& t) {
@@ -170,23 +188,135 @@ void GLRenderer::drawQuad(const Texture* tex, const Vertex (&v)[4], BlendFunc bl
   if (!targets_.empty() && !targets_.back().valid) return;
   uint32_t name = tex ? textureName(*tex) : white_;
   if (!name) return;
-  // The untextured quad samples the white texture, which is opaque.
-  bool opaque = (!tex || tex->isOpaque()) && opaqueTint(v) && replacesWhereOpaque(blend);
-  if (!batch_.empty() && (name != batchTexture_ || !(blend == batchBlend_) ||
-                          opaque != batchOpaque_ || batch_.size() >= kMaxBatchQuads * 4))
-    flush();
-  batchTexture_ = name;
-  batchBlend_ = blend;
-  batchOpaque_ = opaque;
-  batch_.insert(batch_.end(), std::begin(v), std::end(v));
-  countPixels(v, opaque);
-}
-
-void GLRenderer::countPixels(const Vertex (&v)[4], bool opaque) {
   const Target& t = targets_.empty() ? screen_ : targets_.back();
   const Vec2 corners[4] = {v[0].pos, v[1].pos, v[2].pos, v[3].pos};
-  double px = static_cast<double>(gl::coveredArea(corners, t.space)) * t.pixelsPerArea;
-  (opaque ? pixels_.opaque : pixels_.blended) += px;
+  gl::ScreenQuad q{tex,
+                   name,
+                   tex ? tex->id() : 0,
+                   tex ? tex->contentVersion : 0,
+                   {v[0], v[1], v[2], v[3]},
+                   blend,
+                   // The untextured quad samples the white texture, which is opaque.
+                   (!tex || tex->isOpaque()) && opaqueTint(v) && replacesWhereOpaque(blend),
+                   gl::coveredArea(corners, t.space) * t.pixelsPerArea};
+  if (targets_.empty() && inFrame_) {
+    screenQuads_.push_back(q);
+    return;
+  }
+  // Erasing adds nothing that shows.
+  if (t.texture && blend.src != kZero) noteDrawn(*t.texture, v);
+  submit(q);
+}
+
+void GLRenderer::noteDrawn(Texture& target, const Vertex (&v)[4]) {
+  float x0 = v[0].pos.x, x1 = x0, y0 = v[0].pos.y, y1 = y0;
+  for (const Vertex& c : v) {
+    x0 = std::min(x0, c.pos.x);
+    x1 = std::max(x1, c.pos.x);
+    y0 = std::min(y0, c.pos.y);
+    y1 = std::max(y1, c.pos.y);
+  }
+  x0 = std::max(x0, 0.f);
+  y0 = std::max(y0, 0.f);
+  x1 = std::min(x1, static_cast<float>(target.width()));
+  y1 = std::min(y1, static_cast<float>(target.height()));
+  if (x1 <= x0 || y1 <= y0) return;
+  Rect& a = target.drawnArea;
+  if (target.holdsDrawing) {
+    x0 = std::min(x0, a.getMinX());
+    y0 = std::min(y0, a.getMinY());
+    x1 = std::max(x1, a.getMaxX());
+    y1 = std::max(y1, a.getMaxY());
+  }
+  a = {x0, y0, x1 - x0, y1 - y0};
+  target.holdsDrawing = true;
+}
+
+void GLRenderer::submit(const gl::ScreenQuad& q) {
+  if (!batch_.empty() && (q.glName != batchTexture_ || !(q.blend == batchBlend_) ||
+                          q.opaque != batchOpaque_ || batch_.size() >= kMaxBatchQuads * 4))
+    flushBatch();
+  batchTexture_ = q.glName;
+  batchBlend_ = q.blend;
+  batchOpaque_ = q.opaque;
+  batch_.insert(batch_.end(), std::begin(q.v), std::end(q.v));
+  (q.opaque ? pixels_.opaque : pixels_.blended) += q.pixels;
+}
+
+void GLRenderer::drawScreenQuads() {
+  if (screenQuads_.empty()) return;
+  // Under an opaque quad over the whole screen nothing shows.
+  size_t hidden = gl::firstShown(screenQuads_, screen_.space);
+  screenQuads_.erase(screenQuads_.begin(), screenQuads_.begin() + static_cast<long>(hidden));
+  // Only a frame drawn from its clear in one go compares with the frame before.
+  size_t from = frameStartsClear_ ? drawKeptPart(gl::commonPrefix(screenQuads_, lastFrame_)) : 0;
+  for (size_t i = from; i < screenQuads_.size(); ++i) submit(screenQuads_[i]);
+  if (frameStartsClear_) lastFrame_.swap(screenQuads_);
+  screenQuads_.clear();
+  frameStartsClear_ = false;
+}
+
+size_t GLRenderer::drawKeptPart(size_t stable) {
+  const double screen = static_cast<double>(screen_.width) * screen_.height;
+  const size_t kept = kept_.size();
+  bool keptShows = kept > 0 && keptTexture_ && keptTexture_->width() == screen_.width &&
+                   keptTexture_->height() == screen_.height && sameColor(keptClear_, clear_) &&
+                   gl::commonPrefix(kept_, screenQuads_) == kept;
+  bool growsEnough =
+      stable > (keptShows ? kept : 0) &&
+      gl::blendedPixels(screenQuads_, keptShows ? kept : 0, stable) >= kWorthKeeping * screen;
+  if (growsEnough) {
+    if (!prepareKeptTexture()) return 0;
+    // The part that drew the same last frame goes into the texture, from the frame's clear.
+    flushBatch();
+    Target t = screen_;
+    t.fbo = keptTexture_->glFramebuffer;
+    t.texture = keptTexture_.get();
+    bindTarget(t);
+    glClearColor(clear_.r * clear_.a, clear_.g * clear_.a, clear_.b * clear_.a, clear_.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (size_t i = 0; i < stable; ++i) submit(screenQuads_[i]);
+    flushBatch();
+    bindTarget(screen_);
+    ++keptTexture_->contentVersion;
+    kept_.assign(screenQuads_.begin(), screenQuads_.begin() + static_cast<long>(stable));
+    keptClear_ = clear_;
+  } else if (!keptShows) {
+    return 0;
+  }
+  // The copy replaces the screen's pixels as they are, alpha included.
+  const Size s = screen_.space;
+  const Color4B white{255, 255, 255, 255};
+  gl::ScreenQuad copy{keptTexture_.get(),
+                      keptTexture_->glName,
+                      keptTexture_->id(),
+                      keptTexture_->contentVersion,
+                      {{{0, 0}, {0, 0}, white},
+                       {{s.width, 0}, {1, 0}, white},
+                       {{s.width, s.height}, {1, 1}, white},
+                       {{0, s.height}, {0, 1}, white}},
+                      BlendFunc::premultiplied(),
+                      true,
+                      static_cast<float>(screen)};
+  submit(copy);
+  return kept_.size();
+}
+
+bool GLRenderer::prepareKeptTexture() {
+  if (keptTexture_ && keptTexture_->width() == screen_.width &&
+      keptTexture_->height() == screen_.height && keptTexture_->glFramebuffer)
+    return true;
+  kept_.clear();
+  keptTexture_ = std::make_unique<Texture>(screen_.width, screen_.height, "kept frame part");
+  if (!prepareTarget(*keptTexture_)) {
+    keptTexture_.reset();
+    return false;
+  }
+  // Copied pixel for pixel onto a screen of the same size: no filtering between texels.
+  glBindTexture(GL_TEXTURE_2D, keptTexture_->glName);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return true;
 }
 
 void GLRenderer::setBlending(bool on) {
@@ -199,6 +329,11 @@ void GLRenderer::setBlending(bool on) {
 }
 
 void GLRenderer::flush() {
+  drawScreenQuads();
+  flushBatch();
+}
+
+void GLRenderer::flushBatch() {
   if (batch_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
   setBlending(!batchOpaque_);
@@ -237,6 +372,7 @@ void GLRenderer::pushTarget(Texture& target) {
   flush();
   Target t = prepareTarget(target) ? targetFor(target) : Target{};
   if (!t.fbo) t.valid = false;
+  if (t.valid) ++target.contentVersion;
   targets_.push_back(t);
   if (t.valid) bindTarget(t);
 }
@@ -252,6 +388,18 @@ void GLRenderer::popTarget() {
 
 void GLRenderer::clearTarget(Color4F c) {
   if (!targets_.empty() && !targets_.back().valid) return;
+  if (targets_.empty()) {
+    // What was drawn on the screen so far is gone: the frame starts again from here.
+    screenQuads_.clear();
+    frameStartsClear_ = true;
+    clear_ = c;
+  } else {
+    Texture& target = *targets_.back().texture;
+    ++target.contentVersion;
+    target.holdsDrawing = c.a > 0;
+    target.drawnArea = {0, 0, static_cast<float>(target.width()),
+                        static_cast<float>(target.height())};
+  }
   flush();
   // Pixels are premultiplied, so is the clear colour.
   glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
@@ -282,7 +430,12 @@ std::shared_ptr<Image> GLRenderer::readScreen() {
 }
 
 void GLRenderer::release(Texture& tex) {
-  if (tex.glName == batchTexture_) flush();
+  for (const auto& q : screenQuads_)
+    if (q.texture == &tex) {
+      flush();
+      break;
+    }
+  if (tex.glName == batchTexture_) flushBatch();
   bool wasTarget = false;
   for (auto it = targets_.begin(); it != targets_.end();) {
     if (tex.glFramebuffer && it->fbo == tex.glFramebuffer) {

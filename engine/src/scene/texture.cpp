@@ -2,9 +2,15 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+namespace {
+uint64_t nextId() {
+  static uint64_t n = 0;
+  return ++n;
+}
+}  // namespace
 
 Texture::Texture(std::shared_ptr<const Image> image, std::string name, bool placeholder)
-    : image_(std::move(image)), name_(std::move(name)), placeholder_(placeholder) {
+    : id_(nextId()), image_(std::move(image)), name_(std::move(name)), placeholder_(placeholder) {
   if (image_) {
     width_ = image_->width;
     height_ = image_->height;
@@ -18,7 +24,7 @@ Texture::Texture(std::shared_ptr<const Image> image, std::string name, ImageSour
 }
 
 Texture::Texture(int width, int height, std::string name)
-    : name_(std::move(name)), width_(width), height_(height), renderTarget_(true) {}
+    : id_(nextId()), name_(std::move(name)), width_(width), height_(height), renderTarget_(true) {}
 
 std::shared_ptr<const Image> Texture::image() const {
   if (image_ || renderTarget_ || !source_) return image_;

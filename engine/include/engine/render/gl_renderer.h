@@ -1,9 +1,11 @@
 // The GL renderer: textured quads batched into as few draw calls as textures and blend functions
 // allow, drawn into the screen or into render-target textures, and pixels read back. Quads that
-// cover what lies under them completely are drawn without blending, and every frame counts the
-// pixels it blends and the pixels it writes opaquely. Works on GL ES 2 and 3 and desktop GL 3;
-// needs its context current for its whole life, and only one lives at a time (it frees the GPU
-// side of textures that go away).
+// cover what lies under them completely are drawn without blending; the screen's quads are held
+// to the end of the frame, so that what an opaque full-screen quad hides is not drawn and a
+// bottom part of the frame that stays the same from frame to frame is drawn once into a texture
+// and copied from there. Every frame counts the pixels it blends and those it writes opaquely.
+// Works on GL ES 2 and 3 and desktop GL 3; needs its context current for its whole life, and only
+// one lives at a time (it frees the GPU side of textures that go away).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,10 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+
+namespace engine::gl {
+struct ScreenQuad;
+}
 
 namespace engine {
 
@@ -28,7 +34,7 @@ class GLRenderer : public Renderer {
   // Starts a frame on framebuffer fbo (0: the window's) of width x height pixels, which shows
   // the whole design area (exact fit), cleared to clear.
   void beginFrame(uint32_t fbo, int width, int height, Size design, Color4F clear);
-  void endFrame() { flush(); }
+  void endFrame();
   // Gives target its GPU storage (texture and framebuffer, cleared) if it has none yet.
   bool prepareTarget(Texture& target);
   // The frame as the window shows it: opaque RGBA rows top to bottom.
@@ -60,15 +66,26 @@ class GLRenderer : public Renderer {
     // The target's extent in its own space and how many pixels a square unit of it covers.
     Size space;
     float pixelsPerArea = 1;
+    Texture* texture = nullptr;  // a render target's texture; null for the screen
   };
   GLRenderer() = default;
   uint32_t textureName(const Texture& tex);
   void bindTarget(const Target& t);
   void release(Texture& tex);
-  static Target targetFor(const Texture& tex);
+  static Target targetFor(Texture& tex);
 
-  void countPixels(const Vertex (&v)[4], bool opaque);
+  void submit(const gl::ScreenQuad& q);
+  void flushBatch();
+  void noteDrawn(Texture& target, const Vertex (&v)[4]);
   void setBlending(bool on);
+  // Draws the quads held for the screen; at the end of the frame or before anything that
+  // needs them drawn.
+  void drawScreenQuads();
+  // Draws the bottom part of the held quads from the kept texture, first redrawing it with the
+  // `stable` quads that drew the same last frame where that is worth it; how many quads the
+  // copy stands for (0: none, nothing was drawn).
+  size_t drawKeptPart(size_t stable);
+  bool prepareKeptTexture();
 
   uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   int uTransform_ = -1, uTexture_ = -1;
@@ -82,6 +99,11 @@ class GLRenderer : public Renderer {
   int blending_ = -1;  // GL's blend switch as last set (-1: not yet)
   int drawCalls_ = 0;
   PixelCounts pixels_;
+  Color4F clear_, keptClear_;
+  bool inFrame_ = false;           // between beginFrame and endFrame
+  bool frameStartsClear_ = false;  // nothing of this frame has been drawn on the screen yet
+  std::vector<gl::ScreenQuad> screenQuads_, lastFrame_, kept_;
+  std::unique_ptr<Texture> keptTexture_;  // the kept bottom part of the frame, screen-sized
   Target screen_;
   std::vector<Target> targets_;
   std::unordered_set<Texture*> live_;  // textures with GPU storage

@@ -53,12 +53,21 @@ class Texture {
   // Memory held for this picture: the CPU copy and the GPU storage.
   size_t bytes() const;
 
+  // Never shared by two textures, not even one after the other.
+  uint64_t id() const { return id_; }
+
   // GPU side, owned by the renderer. releaseHook frees it when the texture goes.
   uint32_t glName = 0;
   uint32_t glFramebuffer = 0;
+  uint64_t contentVersion = 0;  // a render target's: counts up whenever it is drawn into
+  // A render target's: whether anything shows in it, and the box (in its own space) of what
+  // was drawn into it since it was last cleared to transparent.
+  bool holdsDrawing = false;
+  Rect drawnArea;
   static std::function<void(Texture&)>& releaseHook();
 
  private:
+  uint64_t id_;
   std::shared_ptr<const Image> image_;
   ImageSource source_;
   std::string name_;
