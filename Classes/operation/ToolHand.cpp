@@ -100,9 +100,9 @@ bool OperationScene::tipBoxContains(Vec2 p) const {
   return area && area->getBoundingBox().containsPoint(p);
 }
 
-bool OperationScene::tipBoxIntersects(const engine::Node& n) const {
+bool OperationScene::tipBoxIntersects(const engine::Rect& r) const {
   engine::Sprite* area = imgHitArea.get();
-  return area && area->getBoundingBox().intersectsRect(n.getBoundingBox());
+  return area && area->getBoundingBox().intersectsRect(r);
 }
 
 Vec2 OperationScene::markerPoint(int slot) const {
@@ -115,6 +115,10 @@ Vec2 OperationScene::markerPoint(int slot) const {
 
 engine::Rect OperationScene::squareAround(Vec2 c, float side) {
   return {c.x - side / 2, c.y - side / 2, side, side};
+}
+
+Vec2 OperationScene::placeOf(const engine::Handle<engine::Sprite>& s) {
+  return s ? s->getPosition() : kSentinel;
 }
 
 // --- taking the tool out of play

@@ -45,7 +45,7 @@ class Phase3 : public operation::OperationScene {
   int germInHand() const { return selectedGerm; }
   bool isTool4Placed() const { return tool4Placed; }
   bool isInsectPopupOpen() const { return insectPopupOpen; }
-  engine::Vec2 sceneCentre() const;
+  using OperationScene::sceneCentre;
 
  protected:
   void createLayout() override;
@@ -62,11 +62,9 @@ class Phase3 : public operation::OperationScene {
   void createDressing();
   void createToolPictures();
   void createStomach();
-  void hideRing(int layer);
   void toolReleased();
   void showPlaceHint(const char* file, engine::Vec2 at);
   void removePlaceHint();
-  bool areaMeets(const engine::Rect& r) const;
   engine::Vec2 inSpaceOf(const engine::Node& n) const;  // touchPos in n's parent's space
   void whiteFlash(float delay);
   static void blink(engine::Sprite& eyes);                 // shut for 0.2 s every 4.7 s, forever

@@ -38,7 +38,7 @@ void Phase3::showerRule() {
 
 void Phase3::tweezersRule() {
   Sprite* duck = imgTool6Target.get();
-  if (!duck || !areaMeets(squareAround(duck->getPosition(), 60))) return;
+  if (!duck || !tipBoxIntersects(squareAround(duck->getPosition(), 60))) return;
   const int tool = SelectedTool;
   const Vec2 at = duck->getPosition();
   hideRing(0);

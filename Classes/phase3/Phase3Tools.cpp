@@ -207,17 +207,13 @@ void Phase3::dropWhatIsCarried() {
 
 // The frame's release has put the icon back and taken the tool away; the rest goes too.
 void Phase3::toolReleased() {
-  for (int k = 0; k < 4; ++k) hideRing(k);
+  hideRings(0, 3);
   if (HintAnimation* h = hintLayer(0)) h->HideHint();
   if (Sprite* spoon = imgTool12Use.get()) spoon->setVisible(true);
   removePlaceHint();
 }
 
 // --- small shared pieces
-
-void Phase3::hideRing(int layer) {
-  if (HintAnimation* h = hintLayer(layer)) h->HideRoundHint();
-}
 
 void Phase3::showPlaceHint(const char* file, Vec2 at) {
   removePlaceHint();
@@ -227,11 +223,6 @@ void Phase3::showPlaceHint(const char* file, Vec2 at) {
 void Phase3::removePlaceHint() {
   if (Sprite* s = imgPlaceHint.get()) s->removeFromParent();
   imgPlaceHint.reset();
-}
-
-bool Phase3::areaMeets(const engine::Rect& r) const {
-  Sprite* area = imgHitArea.get();
-  return area && area->getBoundingBox().intersectsRect(r);
 }
 
 Vec2 Phase3::inSpaceOf(const engine::Node& n) const {
