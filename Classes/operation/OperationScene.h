@@ -71,6 +71,9 @@ class OperationScene : public engine::Layer {
   engine::Sprite* icon(int i) const;
   engine::Vec2 home(int i) const;
   int toolCount() const { return static_cast<int>(imgPanelTool.size()); }
+  // The row of `tool` (null out of range) and the offset of its active area from the finger.
+  const ToolRow* toolRow(int tool) const;
+  engine::Vec2 tipOffset(int tool) const;
   engine::Sprite* levelButton() const { return imgLevelButton.get(); }
   engine::Sprite* panel() const { return imgPanel.get(); }
   engine::RenderTexture* paintCanvas() const { return paintTexture.get(); }

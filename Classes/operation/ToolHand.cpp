@@ -11,9 +11,18 @@ namespace operation {
 
 using engine::Vec2;
 
+const ToolRow* OperationScene::toolRow(int tool) const {
+  if (tool < 0 || tool >= static_cast<int>(tools_.size())) return nullptr;
+  return &tools_[tool];
+}
+
+Vec2 OperationScene::tipOffset(int tool) const {
+  const ToolRow* row = toolRow(tool);
+  return row ? row->tip : Vec2();
+}
+
 const ToolRow* OperationScene::heldRow() const {
-  if (SelectedTool < 0 || SelectedTool >= static_cast<int>(tools_.size())) return nullptr;
-  return &tools_[SelectedTool];
+  return toolRow(SelectedTool);
 }
 
 bool OperationScene::pickCurrentTool() {

@@ -21,6 +21,12 @@ class Phase3 : public operation::OperationScene {
   static constexpr int kRedSpots = 3;
   static constexpr int kInsects = 11;
   static constexpr int kDone = 10;  // the tag of a dirt ball or spot that has been dealt with
+  // Children of pictures in the hand, found by their tags: the camera's needle and the
+  // dropper's drop, and the medicine the spoon holds.
+  static constexpr int kToolPartTag = 111;
+  static constexpr int kSpoonFillTag = 22;
+  // The bottle is not a panel tool: its active area sits this far from the finger.
+  static constexpr engine::Vec2 kBottleTip{-130, -70};
 
   static std::shared_ptr<engine::Scene> createScene();
   static std::shared_ptr<Phase3> create();

@@ -93,7 +93,7 @@ void Phase3::dropOnSpot(int k) {
   Sprite* spot = imgRedDirt[k].get();
   hideRing(k);
   if (Sprite* dropper = restTool(kDropRest[k], 1.5f)) {
-    if (Node* drop = dropper->getChildByTag(111)) {
+    if (Node* drop = dropper->getChildByTag(kToolPartTag)) {
       auto once = Sequence::create(Show::create(), MoveBy::create(0.2f, {0, -10}), Hide::create(),
                                    MoveBy::create(0, {0, 10}));
       drop->runAction(Repeat::create(once, 5));

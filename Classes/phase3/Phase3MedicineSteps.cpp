@@ -12,9 +12,7 @@ namespace {
 const Rect kInsectSpot{374, 421, 50, 50};
 const Rect kSpoonUnderBottle{260, 171, 50, 50};
 const Rect kMouth{360, 800, 100, 100};
-constexpr Vec2 kBottleTip{-130, -70};
 constexpr int kLiquidTag = 11;
-constexpr int kFillTag = 22;
 constexpr int kFinalTag = 1234;
 constexpr float kBeforeFinal = 2.0f;
 constexpr float kFinalShown = 1.5f;
@@ -112,7 +110,7 @@ void Phase3::spoonRule() {
   HoldTouchOFF(2.0f);
   hideRing(0);
   if (Sprite* spoon = restTool({492, 716}, 1.0f))
-    if (Node* fill = spoon->getChildByTag(kFillTag)) fill->runAction(FadeOut::create(1.0f));
+    if (Node* fill = spoon->getChildByTag(kSpoonFillTag)) fill->runAction(FadeOut::create(1.0f));
   toolCompleteFeedback({360, 800});
   sinkIcon(tool, 0.5f);
   letGo();

@@ -15,7 +15,7 @@ constexpr Vec2 kBelly{406, 437};
 
 void dressCamera(Sprite& camera) {
   auto needle = createSprite(&camera, "Ph3_Tool_43.png", {217, 391}, 50);
-  needle->setTag(111);
+  needle->setTag(Phase3::kToolPartTag);
   needle->setAnchorPoint({0.75f, 0.15f});
 }
 
@@ -30,13 +30,13 @@ void dressShower(Sprite& shower) {
 
 void dressDropper(Sprite& dropper) {
   auto drop = createSprite(&dropper, "Ph3_ToolUse_83.png", {0, 0}, 50);
-  drop->setTag(111);
+  drop->setTag(Phase3::kToolPartTag);
   drop->setAnchorPoint({0.5f, 1});
 }
 
 void dressSpoon(Sprite& spoon) {
   auto fill = createSprite(&spoon, "Ph3_ToolUse_121.png", {37, 54}, 1);
-  fill->setTag(22);
+  fill->setTag(Phase3::kSpoonFillTag);
   fill->setScale(0.8f);
 }
 
