@@ -11,6 +11,7 @@
 #include "LevelScreen.h"
 #include "NativeAlert.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "demoClass.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
@@ -71,7 +72,7 @@ bool MainScreen::init() {
 
   Size win = Director::getInstance()->getWinSize();
   auto bg = createSprite(this, "MS_bg.png", {win.width / 2, win.height / 2}, 1);
-  bg->setScaleY(1.25f);
+  bg->setScaleY(ScreenClass::kBackdropStretch);
   imgBackground = bg;
   auto character = createSprite(this, "MS_Char1.png", {377, 167 + layoutOffsetY}, 1);
   blink(character.get());
