@@ -24,20 +24,19 @@ void deliver(const ScriptEvent& e, engine::Application& app, const RunHooks& hoo
   auto* d = engine::Director::getInstance();
   auto* disp = d->getEventDispatcher();
   engine::Vec2 p{e.x, e.y};
-  engine::Vec2 view = d->convertToUI(p);
   using T = ScriptEvent::Type;
   switch (e.type) {
     case T::Down:
-      disp->touchBegan(0, p, view);
+      disp->touchBegan(e.finger, p);
       break;
     case T::Move:
-      disp->touchMoved(0, p, view);
+      disp->touchMoved(e.finger, p);
       break;
     case T::Up:
-      disp->touchEnded(0, p, view);
+      disp->touchEnded(e.finger, p);
       break;
     case T::Cancel:
-      disp->touchCancelled(0, p, view);
+      disp->touchCancelled(e.finger, p);
       break;
     case T::KeyBack:
       disp->keyPressed(engine::KeyCode::Back);
