@@ -20,7 +20,7 @@ std::vector<std::string>& pendingCaptures() {
   return v;
 }
 
-void deliver(const ScriptEvent& e, engine::Application& app, const RunHooks& hooks) {
+void deliver(const ScriptEvent& e, engine::Application& app, Backend& backend) {
   auto* d = engine::Director::getInstance();
   auto* disp = d->getEventDispatcher();
   engine::Vec2 p{e.x, e.y};
@@ -49,11 +49,7 @@ void deliver(const ScriptEvent& e, engine::Application& app, const RunHooks& hoo
       app.applicationWillEnterForeground();
       break;
     case T::Alert:
-      if (hooks.onAlert)
-        hooks.onAlert(e.answer);
-      else
-        engine::log("script: line %d: no alert is open; \"alert %s\" ignored", e.line,
-                    e.answer.c_str());
+      backend.pendingAlert().answerFromScript(e.answer, e.line);
       break;
   }
 }
@@ -115,14 +111,14 @@ int run(engine::Application& app, Backend& backend, RunOptions& opts, const RunH
     while (nextEvent < events.size() && events[nextEvent].time <= now + kEpsilon) {
       const ScriptEvent& e = events[nextEvent++];
       if (record) *record << formatEvent(e) << "\n";
-      deliver(e, app, hooks);
+      deliver(e, app, backend);
     }
     std::vector<ScriptEvent> real;
     backend.pollInput(real);
     for (auto& e : real) {
       e.time = now;
       if (record) *record << formatEvent(e) << "\n";
-      deliver(e, app, hooks);
+      deliver(e, app, backend);
     }
     if (backend.quitRequested()) break;
 
