@@ -1,7 +1,8 @@
 // The desktop backend: an SDL2 window with a GL context, mouse and touch as the touch, the
 // back key, background and foreground, SDL2_mixer sound, the real clock at the frame interval,
-// SDL's message box and the user's browser. The window keeps the frame's shape (bars), toggles
-// full screen on F11 and Alt+Enter, and reports its size and full-screen choice for next time.
+// SDL's message boxes for dialogs and the user's browser for web pages. The window keeps the
+// frame's shape (bars), toggles full screen on F11 and Alt+Enter, and reports its size and
+// full-screen choice for next time.
 #pragma once
 
 #include <memory>

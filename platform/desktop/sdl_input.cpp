@@ -34,10 +34,13 @@ std::optional<ScriptEvent> fromWindow(Type type, float x, float y, const InputSt
 }
 
 // Finger positions come normalised to 0..1 of the window.
+// The mouse is finger 0; a touch screen's finger keeps the id SDL gives it (1 and up).
 std::optional<ScriptEvent> fromFinger(Type type, const SDL_TouchFingerEvent& f,
                                       const InputState& s) {
-  return fromWindow(type, f.x * static_cast<float>(s.windowWidth),
-                    f.y * static_cast<float>(s.windowHeight), s);
+  auto e = fromWindow(type, f.x * static_cast<float>(s.windowWidth),
+                      f.y * static_cast<float>(s.windowHeight), s);
+  if (e) e->finger = static_cast<int>(f.fingerId & 0x7fffffff) + 1;
+  return e;
 }
 
 using Out = std::vector<ScriptEvent>;
