@@ -22,7 +22,7 @@ std::vector<std::string>& pendingCaptures() {
   return v;
 }
 
-void deliver(const ScriptEvent& e, engine::Application& app, const RunHooks& hooks) {
+void deliver(const ScriptEvent& e, engine::Application& app, Backend& backend) {
   auto* d = engine::Director::getInstance();
   auto* disp = d->getEventDispatcher();
   engine::Vec2 p{e.x, e.y};
@@ -51,11 +51,7 @@ void deliver(const ScriptEvent& e, engine::Application& app, const RunHooks& hoo
       app.applicationWillEnterForeground();
       break;
     case T::Alert:
-      if (hooks.onAlert)
-        hooks.onAlert(e.answer);
-      else
-        engine::log("script: line %d: no alert is open; \"alert %s\" ignored", e.line,
-                    e.answer.c_str());
+      backend.pendingAlert().answerFromScript(e.answer, e.line);
       break;
   }
 }
@@ -167,14 +163,14 @@ bool RunLoop::step() {
   while (s.nextEvent < events.size() && events[s.nextEvent].time <= now + kEpsilon) {
     const ScriptEvent& e = events[s.nextEvent++];
     if (s.record) *s.record << formatEvent(e) << "\n";
-    runner::deliver(e, s.app, s.hooks);
+    runner::deliver(e, s.app, s.backend);
   }
   std::vector<ScriptEvent> real;
   s.backend.pollInput(real);
   for (auto& e : real) {
     e.time = now;
     if (s.record) *s.record << formatEvent(e) << "\n";
-    runner::deliver(e, s.app, s.hooks);
+    runner::deliver(e, s.app, s.backend);
   }
   if (s.backend.quitRequested()) return false;
 
@@ -223,7 +219,7 @@ void RunLoop::deliver(ScriptEvent e) {
   }
   e.time = time();
   if (s.record) *s.record << formatEvent(e) << "\n";
-  runner::deliver(e, s.app, s.hooks);
+  runner::deliver(e, s.app, s.backend);
 }
 
 void RunLoop::touch(ScriptEvent::Type type, int finger, float x, float y) {
