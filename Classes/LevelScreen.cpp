@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Globals.h"
+#include "HintAnimation.h"
 #include "ImageChange.h"
 #include "MainScreen.h"
 #include "OperationScenes.h"
@@ -164,6 +165,11 @@ void LevelScreen::startOperation() {
   if (ad == AdRequest::Before) demoClass::ShowFullScreenAd();
   Director::getInstance()->replaceScene(TransitionFade::create(1.0f, scene));
   if (ad == AdRequest::After) demoClass::ShowFullScreenAd();
+}
+
+// A child who does not know where to start is shown the card.
+std::vector<HintStroke> LevelScreen::idleGesture() const {
+  return pressOn(imgLevelCard.get());
 }
 
 void LevelScreen::onBackKey() {

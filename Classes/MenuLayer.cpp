@@ -2,6 +2,8 @@
 #include "MenuLayer.h"
 
 #include "Globals.h"
+#include "HintAnimation.h"
+#include "IdleHint.h"
 #include "engine/core/director.h"
 
 using namespace engine;
@@ -22,6 +24,19 @@ void MenuLayer::initMenuLayer(const std::string& name) {
       setScaleY(kTallLayerScale);
   }
   scheduleOnce([this](float) { setTouchRegister(); }, kRegisterDelay, kRegisterKey);
+  IdleHint::attach(
+      *this,
+      {[this] { return registered_ && Director::getInstance()->getEventDispatcher()->isEnabled(); },
+       [this] { return idleGesture(); }});
+}
+
+std::vector<HintStroke> MenuLayer::idleGesture() const {
+  return {};
+}
+
+std::vector<HintStroke> MenuLayer::pressOn(const Node* button) {
+  if (!button) return {};
+  return {{{button->getPosition()}}};
 }
 
 void MenuLayer::setTouchRegister() {
@@ -41,6 +56,7 @@ void MenuLayer::setTouchRegister() {
   auto* dispatcher = Director::getInstance()->getEventDispatcher();
   dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
   dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+  registered_ = true;
 }
 
 void MenuLayer::EnableTouch() {

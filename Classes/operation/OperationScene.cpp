@@ -3,6 +3,7 @@
 
 #include "Globals.h"
 #include "HintAnimation.h"
+#include "IdleHint.h"
 #include "SceneHelpers.h"
 #include "engine/core/director.h"
 #include "engine/log.h"
@@ -41,6 +42,7 @@ bool OperationScene::init() {
   createPopup();
   closePopup();
   tools_ = createTools();  // last: the rows may name any picture of the scene
+  IdleHint::attach(*this, {[this] { return idleQuiet(); }, [this] { return idleGesture(); }});
   if (style_.layerMovedDown && isIphone5) setPositionY(-layoutOffsetY);
   scheduleOnce([this](float) { setTouchRegister(); }, style_.registerDelay, kRegisterKey);
   return true;

@@ -18,6 +18,8 @@
 #include "operation/ToolRow.h"
 
 class HintAnimation;
+class IdleHint;
+struct HintStroke;
 
 namespace operation {
 
@@ -79,6 +81,14 @@ class OperationScene : public engine::Layer {
   bool touchEnabled() const { return touchListener && touchListener->isEnabled(); }
   float offsetY() const { return layoutOffsetY; }
   const OperationStyle& style() const { return style_; }
+
+  // The idle hint: quiet while input is on, no tool is carried and no icon moves; it shows the
+  // part of the gesture whose turn it is, in the layer's points.
+  bool idleQuiet() const;
+  std::vector<HintStroke> idleGesture() const;
+  // The icon of `tool` at its home, in the layer's points; `grip` is where on the icon (a
+  // fraction of its size).
+  engine::Vec2 iconPoint(int tool, engine::Vec2 grip = {0.5f, 0.5f}) const;
 
  protected:
   explicit OperationScene(OperationStyle style);
@@ -194,7 +204,8 @@ class OperationScene : public engine::Layer {
   std::vector<engine::Vec2> checkPointsAtStart_;
   std::set<int> announced_;
   int currentTool_ = 0;
-  int touchId_ = -1;  // the touch that is down, -1 when none
+  int lastTool_ = -1;  // the tool that handed over last: what its step left may still be due
+  int touchId_ = -1;   // the touch that is down, -1 when none
   bool leaving_ = false;
 };
 
