@@ -11,14 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-const GesturePart* partDue(const ToolRow& row, bool leftBehindOnly) {
-  for (const GesturePart& p : row.gesture) {
-    if (leftBehindOnly && !p.afterStep) continue;
-    if (!p.when || p.when()) return &p;
-  }
-  return nullptr;
-}
-
 std::vector<Vec2> pointsOf(const GesturePart& part) {
   return part.pointsNow ? part.pointsNow() : part.points;
 }
@@ -44,6 +36,18 @@ std::vector<HintStroke> tapped(const GesturePart& part) {
   return strokes;
 }
 
+std::vector<HintStroke> strokesOf(const GesturePart& part, Vec2 icon, Vec2 tip) {
+  switch (part.kind) {
+    case GestureKind::Carry:
+      return carried(part, icon, tip);
+    case GestureKind::Drag:
+      return dragged(part);
+    case GestureKind::Tap:
+      return tapped(part);
+  }
+  return {};
+}
+
 }  // namespace
 
 Vec2 OperationScene::iconPoint(int tool, Vec2 grip) const {
@@ -55,24 +59,30 @@ Vec2 OperationScene::iconPoint(int tool, Vec2 grip) const {
   return convertToNodeSpace(tray->convertToWorldSpace(onIcon));
 }
 
+GesturePart OperationScene::checkPointsGesture() const {
+  return {.pointsNow = [this] {
+    std::vector<Vec2> left;
+    for (Vec2 p : Dummy_Point)
+      if (p != kSentinel) left.push_back(p);
+    return left;
+  }};
+}
+
+// The first part whose turn it is and that has something to show: what the last step left
+// behind, then the current tool's.
 std::vector<HintStroke> OperationScene::idleGesture() const {
-  const int count = static_cast<int>(tools_.size());
-  auto valid = [count](int t) { return t >= 0 && t < count; };
-  int tool = -1;
-  const GesturePart* part = nullptr;
-  if (valid(lastTool_) && (part = partDue(tools_[lastTool_], true))) tool = lastTool_;
-  if (!part && valid(currentTool_) && (part = partDue(tools_[currentTool_], false)))
-    tool = currentTool_;
-  if (!part) return {};
-  switch (part->kind) {
-    case GestureKind::Carry:
-      return carried(*part, iconPoint(tool, part->grip), tools_[tool].tip);
-    case GestureKind::Drag:
-      return dragged(*part);
-    case GestureKind::Tap:
-      return tapped(*part);
-  }
-  return {};
+  auto strokes = [this](int tool, bool leftBehindOnly) -> std::vector<HintStroke> {
+    if (tool < 0 || tool >= static_cast<int>(tools_.size())) return {};
+    const ToolRow& row = tools_[tool];
+    for (const GesturePart& part : row.gesture) {
+      if ((leftBehindOnly && !part.afterStep) || (part.when && !part.when())) continue;
+      std::vector<HintStroke> s = strokesOf(part, iconPoint(tool, part.grip), row.tip);
+      if (!s.empty()) return s;
+    }
+    return {};
+  };
+  std::vector<HintStroke> s = strokes(lastTool_, true);
+  return s.empty() ? strokes(currentTool_, false) : s;
 }
 
 }  // namespace operation

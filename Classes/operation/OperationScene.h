@@ -131,6 +131,8 @@ class OperationScene : public engine::Layer {
   // Where marker `slot` stands (or, should it be gone, where the held tool's row puts it).
   engine::Vec2 markerPoint(int slot) const;
   static engine::Rect squareAround(engine::Vec2 centre, float side);
+  // A painting tool's gesture: along the check points still to pass, in their order.
+  GesturePart checkPointsGesture() const;
 
   // --- step verbs
   void removeToolAndArea();  // both leave the scene now

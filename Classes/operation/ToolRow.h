@@ -76,6 +76,17 @@ struct GesturePart {
   bool afterStep = false;
 };
 
+inline engine::Vec2 middleOf(const engine::Rect& r) {
+  return {r.getMidX(), r.getMidY()};
+}
+
+// One part per marker, in their order, each while its marker would show.
+inline std::vector<GesturePart> markerParts(const std::vector<MarkerDef>& markers) {
+  std::vector<GesturePart> parts;
+  for (const MarkerDef& m : markers) parts.push_back({.points = {m.at}, .when = m.when});
+  return parts;
+}
+
 struct ToolRow {
   std::string picture = {};         // the in-hand picture
   engine::Vec2 anchor{0.5f, 0.5f};  // the spot under the finger
