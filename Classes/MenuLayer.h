@@ -14,8 +14,6 @@ struct HintStroke;
 
 class MenuLayer : public engine::Layer {
  public:
-  static constexpr float kTallLayoutOffsetY = 130;
-  static constexpr float kTallLayerScale = 0.8f;
   static constexpr float kRegisterDelay = 2.0f;
 
   void setTouchRegister();

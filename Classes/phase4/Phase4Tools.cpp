@@ -34,11 +34,9 @@ std::vector<Vec2> firstPlaceOf(const std::array<engine::Handle<Sprite>, N>& spri
 }  // namespace
 
 std::vector<ToolRow> Phase4::createTools() {
-  auto shown = [](engine::Handle<Sprite> h) { return [h] { return h && h->isVisible(); }; };
-  auto hidden = [](engine::Handle<Sprite> h) { return [h] { return h && !h->isVisible(); }; };
-  auto notRemoved = [](engine::Handle<Sprite> h) {
-    return [h] { return h && h->getScaleX() == 1; };
-  };
+  using operation::hidden;
+  using operation::notRemoved;
+  using operation::shown;
 
   // The hook goes to the left side first; once that one is set, to the right, mirrored.
   const std::vector<RoundHintDef> hookRings{
@@ -105,8 +103,8 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.2f,
        .tip = {-190, 200},
        .hints = dirtRings,
-       .gesture = {{.pointsNow = [this,
-                                  notRemoved] { return firstPlaceOf(imgBoneDirt, notRemoved); }}},
+       .gesture = {{.pointsNow =
+                        [this] { return firstPlaceOf(imgBoneDirt, operation::notRemoved); }}},
        .dress =
            [](Sprite& s) {
              createSprite(&s, "Ph4_ToolUse_61.png", {28, s.getContentSize().height - 90}, -1);
@@ -118,7 +116,7 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.2f,
        .tip = {-20, 100},
        .hints = stitchRings,
-       .gesture = {{.pointsNow = [this, hidden] { return placesOf(imgTanka, hidden); }}},
+       .gesture = {{.pointsNow = [this] { return placesOf(imgTanka, operation::hidden); }}},
        .onMove = [this] { stitchRule(); }},
       // 8: four bandage layers, one per application; the last ends the operation
       {.picture = "Ph4_ToolUse_8.png",
@@ -132,14 +130,6 @@ std::vector<ToolRow> Phase4::createTools() {
 }
 
 // --- the rings
-
-void Phase4::hideRing(int layer) {
-  if (HintAnimation* h = hintLayer(layer)) h->HideRoundHint();
-}
-
-void Phase4::hideRings(int first, int last) {
-  for (int k = first; k <= last; ++k) hideRing(k);
-}
 
 // Every lifted finger takes all rings away, whatever the tool did.
 void Phase4::beforeToolRelease() {

@@ -79,22 +79,21 @@ void Follower::watch() {
 
 // Down where the hand pressed, a move each frame it moved while pressed, up where it lifted.
 void Follower::play() const {
-  auto* d = Director::getInstance();
-  auto* disp = d->getEventDispatcher();
+  auto* disp = Director::getInstance()->getEventDispatcher();
   bool down = false;
   Vec2 last;
   for (const Sample& s : showing_) {
     if (s.pressed && !down)
-      disp->touchBegan(0, s.world, d->convertToUI(s.world));
+      disp->touchBegan(0, s.world);
     else if (s.pressed && s.world != last)
-      disp->touchMoved(0, s.world, d->convertToUI(s.world));
+      disp->touchMoved(0, s.world);
     else if (!s.pressed && down)
-      disp->touchEnded(0, last, d->convertToUI(last));
+      disp->touchEnded(0, last);
     down = s.pressed;
     last = s.world;
     stepFrame();
   }
-  if (down) disp->touchEnded(0, last, d->convertToUI(last));
+  if (down) disp->touchEnded(0, last);
 }
 
 bool Follower::followOne(double limit) {
