@@ -108,13 +108,28 @@ TEST_F(StoreTest, KilledWhileFlushingInALoopLeavesAReadableStore) {
   }
 }
 
-TEST_F(StoreTest, FlushToAFolderThatDoesNotExistFailsWithOneLine) {
-  UserDefault::setStorePath(tempDir + "/missing/dir/store.json");
+TEST_F(StoreTest, FlushMakesTheStoresFolderWithTheUsualPermissions) {
+  std::string folder = tempDir + "/missing/dir";
+  UserDefault::setStorePath(folder + "/store.json");
+  UserDefault::getInstance()->setBoolForKey("k", true);
+  ASSERT_TRUE(UserDefault::getInstance()->flush());
+  auto perms = std::filesystem::status(folder).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::owner_all, std::filesystem::perms::owner_all);
+  EXPECT_EQ(perms & std::filesystem::perms::others_write, std::filesystem::perms::none);
+  UserDefault::setStorePath(folder + "/store.json");
+  EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("k"));
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeWrittenSaysSoOnceAndKeepsItsValues) {
+  writeFile(tempDir + "/a-file", "not a folder");
+  UserDefault::setStorePath(tempDir + "/a-file/store.json");
   auto* s = UserDefault::getInstance();
-  s->setBoolForKey("k", true);
-  EXPECT_FALSE(s->flush());
+  for (int i = 0; i < 8; ++i) {
+    s->setIntegerForKey("k", i);
+    EXPECT_FALSE(s->flush());
+  }
   EXPECT_EQ(countLogged("store: cannot write"), 1);
-  EXPECT_TRUE(s->getBoolForKey("k"));  // still held in memory
+  EXPECT_EQ(s->getIntegerForKey("k"), 7);  // still held in memory
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "game_test.h"
 
 #include "Globals.h"
+#include "Levels.h"
 #include "NativeAlert.h"
-#include "OperationScenes.h"
 #include "engine/audio/audio_engine.h"
 
 namespace gametest {

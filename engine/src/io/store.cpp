@@ -11,6 +11,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/atomic_file.h"
 #include "engine/log.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +21,7 @@ namespace engine {
 
 struct UserDefault::Impl {
   std::string path;
+  bool writeFailed = false;  // said so once; later failures stay quiet
   json data = json::object();
 };
 
@@ -65,13 +67,6 @@ void moveAside(const std::string& path, const std::string& why) {
         why.c_str(), aside.c_str());
 }
 
-bool fsyncPath(const std::string& p, int flags) {
-  int fd = ::open(p.c_str(), flags);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
 }  // namespace
 
 UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
@@ -155,36 +150,18 @@ bool UserDefault::hasKey(const std::string& key) const {
 }
 
 bool UserDefault::flush() {
-  const std::string& path = impl_->path;
-  std::string tmp = path + ".tmp";
-  std::string text = impl_->data.dump(1);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log("store: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
-    return false;
+  std::string why;
+  if (writeFileAtomically(impl_->path, impl_->data.dump(1), &why)) {
+    impl_->writeFailed = false;
+    return true;
   }
-  size_t off = 0;
-  while (off < text.size()) {
-    ssize_t n = ::write(fd, text.data() + off, text.size() - off);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      log("store: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    off += static_cast<size_t>(n);
-  }
-  bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    log("store: cannot replace %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  std::string dir = fs::path(path).parent_path().string();
-  fsyncPath(dir.empty() ? "." : dir, O_RDONLY | O_DIRECTORY);
-  return true;
+  // One line per run: a store that cannot be written (a read-only home, a full disk) would
+  // otherwise repeat it at every flush while the game goes on without saving.
+  if (!impl_->writeFailed)
+    log("store: cannot write %s (%s); the game goes on without saving", impl_->path.c_str(),
+        why.c_str());
+  impl_->writeFailed = true;
+  return false;
 }
 
 }  // namespace engine
