@@ -108,6 +108,26 @@ class OperationScene : public engine::Layer {
                               std::vector<engine::Vec2> homes,
                               const std::vector<std::string>& iconFiles);
   static std::vector<std::string> numberedIcons(const char* pattern, int count, int first);
+  // Keeps a picture of the scene in its member and names it after the member, the name tests
+  // and the storyboard find it by (getChildByName).
+  template <class M, class T>
+  T* keep(engine::Handle<M>& member, std::string name, const std::shared_ptr<T>& node) {
+    if (!node) return nullptr;
+    node->setName(std::move(name));
+    member = node;
+    return node.get();
+  }
+  // A picture of a list is named "list[i]"; keepIn adds it at the end of the list.
+  static std::string nameAt(const std::string& list, size_t i);
+  template <class T>
+  T* keepIn(std::vector<engine::Handle<T>>& list, const std::string& name,
+            const std::shared_ptr<T>& node) {
+    list.emplace_back();
+    return keep(list.back(), nameAt(name, list.size() - 1), node);
+  }
+  // A picture of the popup: at z 15, shown and hidden with it.
+  engine::Sprite* keepInPopup(engine::Handle<engine::Sprite>& member, std::string name,
+                              const std::string& file, engine::Vec2 at);
   void setCheckPoints(std::vector<engine::Vec2> points);
   HintAnimation* hintLayer(int i) const;
   void hideRing(int layer);  // the ring of hint layer `layer`, when it has one

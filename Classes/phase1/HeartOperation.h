@@ -93,13 +93,7 @@ struct StitchValues {
 
 class HeartOperation : public operation::OperationScene {
  public:
-  // What tests read.
-  engine::Sprite* picture(const char* member) const;
-  engine::ProgressTimer* cover(CoverPair pair, int which) const;
-  const std::vector<engine::Handle<engine::Sprite>>& stitches() const { return Taka; }
-  const std::vector<engine::Handle<engine::Sprite>>& dots() const { return cutterHints; }
-  engine::ProgressTimer* bar() const { return progressBar.get(); }
-  engine::Label* meterLabel() const { return lblMeterValue.get(); }
+  // What tests read (the pictures they find by name).
   int boneDrag() const { return boneDragState; }
   const HeartLayout& layout() const { return layout_; }
 
@@ -111,6 +105,7 @@ class HeartOperation : public operation::OperationScene {
   virtual std::vector<std::string> panelIcons() const = 0;
   void createLayout() override;
   void createCheckPoints() override;
+  engine::ProgressTimer* cover(CoverPair pair, int which) const;  // which: 1 or 2
 
   // The order of the heart operations' own touch tests around the frame's.
   void beforePick() override;

@@ -40,12 +40,6 @@ class Phase3 : public operation::OperationScene {
   void closePopup() override { closeInsectPopup(); }
 
   // What tests, the plan of play and the storyboard read.
-  engine::Sprite* picture(const std::string& member) const;
-  engine::Sprite* stomachGerm(int i) const;
-  engine::Sprite* plateGerm(int i) const;
-  engine::Sprite* yellowDirt(int k) const;
-  engine::Sprite* redSpot(int k) const;
-  engine::Sprite* insect(int i) const;
   HintAnimation* hint(int layer) const { return hintLayer(layer); }
   int bottle() const { return bottleState; }
   int germInHand() const { return selectedGerm; }

@@ -217,7 +217,7 @@ void Phase3::toolReleased() {
 
 void Phase3::showPlaceHint(const char* file, Vec2 at) {
   removePlaceHint();
-  imgPlaceHint = createSprite(this, file, at, 10);
+  keep(imgPlaceHint, "imgPlaceHint", createSprite(this, file, at, 10));
 }
 
 void Phase3::removePlaceHint() {

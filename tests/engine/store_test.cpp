@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 #include "engine/io/store.h"
 #include "test_support.h"
@@ -130,6 +131,55 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenSaysSoOnceAndKeepsItsValues) {
   }
   EXPECT_EQ(countLogged("store: cannot write"), 1);
   EXPECT_EQ(s->getIntegerForKey("k"), 7);  // still held in memory
+}
+
+// A keeper the way a host would hold the values: every call is seen, the host writes too.
+struct HostKeeper : StoreBackend {
+  std::map<std::string, StoreValue> values;
+  std::vector<std::string> calls;
+  std::optional<StoreValue> read(const std::string& key) override {
+    calls.push_back("read " + key);
+    auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<StoreValue>(it->second);
+  }
+  void write(const std::string& key, const StoreValue& v) override {
+    calls.push_back("write " + key);
+    values[key] = v;
+  }
+  void erase(const std::string& key) override {
+    calls.push_back("erase " + key);
+    values.erase(key);
+  }
+  bool flush() override {
+    calls.push_back("flush");
+    return true;
+  }
+};
+
+TEST_F(StoreTest, AKeeperSetByThePlatformSeesEveryReadWriteAndFlush) {
+  auto keeper = std::make_shared<HostKeeper>();
+  UserDefault::setBackend(keeper);
+  auto* s = UserDefault::getInstance();
+  keeper->values["IsLocalAppLanguage"] = true;  // the host wrote these
+  keeper->values["MyMultiLanguageID"] = 19LL;
+  EXPECT_TRUE(s->getBoolForKey("IsLocalAppLanguage"));
+  EXPECT_EQ(s->getIntegerForKey("MyMultiLanguageID"), 19);
+  s->setFloatForKey("AdScaleRatio", 1.5f);
+  s->setStringForKey("1000", "abc");
+  s->deleteValueForKey("MyMultiLanguageID");
+  EXPECT_TRUE(s->flush());
+  EXPECT_EQ(std::get<double>(keeper->values["AdScaleRatio"]), 1.5);
+  EXPECT_EQ(std::get<std::string>(keeper->values["1000"]), "abc");
+  EXPECT_EQ(keeper->calls,
+            (std::vector<std::string>{"read IsLocalAppLanguage", "read MyMultiLanguageID",
+                                      "write AdScaleRatio", "write 1000", "erase MyMultiLanguageID",
+                                      "flush"}));
+  EXPECT_FALSE(std::filesystem::exists(path()));
+
+  UserDefault::reset();  // a new launch keeps the keeper
+  EXPECT_EQ(UserDefault::getInstance()->getStringForKey("1000"), "abc");
+  reopen();  // a store file given again drops it
+  EXPECT_FALSE(UserDefault::getInstance()->hasKey("1000"));
 }
 
 }  // namespace
