@@ -43,8 +43,10 @@ struct Rect {
   constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
   float getMinX() const { return origin.x; }
   float getMaxX() const { return origin.x + size.width; }
+  float getMidX() const { return origin.x + size.width / 2; }
   float getMinY() const { return origin.y; }
   float getMaxY() const { return origin.y + size.height; }
+  float getMidY() const { return origin.y + size.height / 2; }
   // Both include the border: a point on the edge is inside, rectangles that touch intersect.
   bool containsPoint(Vec2 p) const {
     return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
