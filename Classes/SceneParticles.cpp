@@ -13,9 +13,10 @@ namespace {
 // Spoken praise, picked by a random number modulo the count, in this order.
 constexpr std::array<const char*, 6> kPraiseClips = {
     "fantastic.mp3", "Good Job.mp3", "Nice.mp3", "Osm.mp3", "verry good.mp3", "well done.mp3"};
-// No clip lasts longer (the longest, "fantastic.mp3", 0.93 s): a burst within this time of the
-// last praise stays silent, so that several bursts at once do not speak over one another.
-constexpr double kPraiseLength = 1.0;
+// No clip of any language lasts longer (the longest, Polish "fantastic.mp3", 1.34 s): a burst
+// within this time of the last praise stays silent, so that bursts close together do not speak
+// over one another.
+constexpr double kPraiseLength = 1.4;
 
 // Game time of the last praise started; a clock that went back (a new run) starts afresh.
 void praise() {

@@ -74,7 +74,7 @@ TEST_F(HelpersTest, BurstsPraiseOnlyDuringAnOperationAndOneClipAtATime) {
   for (int i = 0; i < 3; ++i)
     AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
   EXPECT_EQ(praise(), 1) << "one clip at a time: bursts together do not speak over each other";
-  seconds(0.9);
+  seconds(1.3);
   AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
   EXPECT_EQ(praise(), 1) << "the first clip may still be playing";
   seconds(0.2);
