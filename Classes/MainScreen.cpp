@@ -6,15 +6,18 @@
 
 #include "GameSettings.h"
 #include "Globals.h"
+#include "HintAnimation.h"
 #include "HostLayer.h"
 #include "ImageChange.h"
 #include "LevelScreen.h"
 #include "NativeAlert.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "demoClass.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/core/platform.h"
 #include "engine/core/transition.h"
 #include "engine/random.h"
 
@@ -50,15 +53,13 @@ void wobble(Sprite* title) {
 }
 
 void openStorePage(const std::string& url) {
-  callHost(hostmethods::kOpenURL, {url});
+  if (Platform* p = Platform::current()) p->openURL(url);
 }
 
 }  // namespace
 
 std::shared_ptr<Scene> MainScreen::createScene() {
-  auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return sceneWith(create());
 }
 
 std::shared_ptr<MainScreen> MainScreen::create() {
@@ -71,7 +72,7 @@ bool MainScreen::init() {
 
   Size win = Director::getInstance()->getWinSize();
   auto bg = createSprite(this, "MS_bg.png", {win.width / 2, win.height / 2}, 1);
-  bg->setScaleY(1.25f);
+  bg->setScaleY(ScreenClass::kBackdropStretch);
   imgBackground = bg;
   auto character = createSprite(this, "MS_Char1.png", {377, 167 + layoutOffsetY}, 1);
   blink(character.get());
@@ -153,6 +154,11 @@ void MainScreen::onPlayButton() {
                                      Director::getInstance()->replaceScene(
                                          TransitionFade::create(1.0f, LevelScreen::createScene()));
                                    })));
+}
+
+// A child who does not know where to start is shown the play button.
+std::vector<HintStroke> MainScreen::idleGesture() const {
+  return pressOn(imgPlayButton.get());
 }
 
 void MainScreen::onBackKey() {

@@ -1,7 +1,9 @@
 // MenuLayer: layout class, delayed registration and the global input switch of the menus.
 #include "MenuLayer.h"
 
-#include "Globals.h"
+#include "HintAnimation.h"
+#include "IdleHint.h"
+#include "ScreenClass.h"
 #include "engine/core/director.h"
 
 using namespace engine;
@@ -13,15 +15,21 @@ constexpr const char* kRegisterKey = "setTouchRegister";
 
 void MenuLayer::initMenuLayer(const std::string& name) {
   setName(name);
-  if (isIphone5) {
-    layoutOffsetY = kTallLayoutOffsetY;
-    Size win = Director::getInstance()->getWinSize();
-    if (win.width > win.height)
-      setScaleX(kTallLayerScale);
-    else
-      setScaleY(kTallLayerScale);
-  }
+  layoutOffsetY = ScreenClass::adaptLayer(*this);
   scheduleOnce([this](float) { setTouchRegister(); }, kRegisterDelay, kRegisterKey);
+  IdleHint::attach(
+      *this,
+      {[this] { return registered_ && Director::getInstance()->getEventDispatcher()->isEnabled(); },
+       [this] { return idleGesture(); }});
+}
+
+std::vector<HintStroke> MenuLayer::idleGesture() const {
+  return {};
+}
+
+std::vector<HintStroke> MenuLayer::pressOn(const Node* button) {
+  if (!button) return {};
+  return {{{button->getPosition()}}};
 }
 
 void MenuLayer::setTouchRegister() {
@@ -41,6 +49,7 @@ void MenuLayer::setTouchRegister() {
   auto* dispatcher = Director::getInstance()->getEventDispatcher();
   dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
   dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+  registered_ = true;
 }
 
 void MenuLayer::EnableTouch() {

@@ -4,15 +4,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/events.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/layer.h"
 
+struct HintStroke;
+
 class MenuLayer : public engine::Layer {
  public:
-  static constexpr float kTallLayoutOffsetY = 130;
-  static constexpr float kTallLayerScale = 0.8f;
   static constexpr float kRegisterDelay = 2.0f;
 
   void setTouchRegister();
@@ -29,4 +30,11 @@ class MenuLayer : public engine::Layer {
   void initMenuLayer(const std::string& name);
   virtual void onTouchBegan() = 0;
   virtual void onBackKey() = 0;
+  // What the idle hint's hand shows on this screen, in the layer's points.
+  virtual std::vector<HintStroke> idleGesture() const;
+  // A press on the middle of `button`, or nothing when it is gone.
+  static std::vector<HintStroke> pressOn(const engine::Node* button);
+
+ private:
+  bool registered_ = false;
 };

@@ -22,10 +22,9 @@
 #include "HostLayer.h"
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
-#include "engine/io/texture_cache.h"
 #include "engine/log.h"
+#include "headless/headless_backend.h"
 #include "headless/offscreen_gl.h"
-#include "runner/backend.h"
 #include "runner/run.h"
 
 namespace {
@@ -40,7 +39,7 @@ struct Frame {
 };
 
 // Draws and times every frame.
-class MeasuringBackend : public runner::Backend {
+class MeasuringBackend : public headless::HeadlessBackend {
  public:
   bool start(const runner::RunOptions&, std::string* error) override {
     gl_ = headless::OffscreenGL::create(kWidth, kHeight, error);
@@ -61,10 +60,6 @@ class MeasuringBackend : public runner::Backend {
   }
   bool capture(const std::string&) override { return false; }
   void stop() override { gl_.reset(); }
-  void showMessageBox(const std::string&, const std::string&) override {}
-  bool openURL(const std::string&) override { return true; }
-  void setWindowTitle(const std::string&) override {}
-  const char* name() const override { return "headless"; }
 
   std::vector<Frame> frames;
 
@@ -134,13 +129,12 @@ int measure(int operation) {
   engine::FileUtils::getInstance()->setDefaultResourceRoot(PS_SOURCE_DIR "/assets/DATA");
   GameApp& app = createGameApp();
   app.setCurrentLanguageCode("en");
-  deskhost::DesktopHost host({PS_SOURCE_DIR "/assets", 0, true});
+  deskhost::DesktopHost host({PS_SOURCE_DIR "/assets", 0});
   HostLayer::setCurrent(&host);
   MeasuringBackend backend;
   runner::RunHooks hooks;
   hooks.beforeLaunch = [&host] { host.createView("Pretend Surgery"); };
   hooks.onFrame = [&host](double time) { host.onFrame(time); };
-  hooks.onAlert = [&host](const std::string& answer) { host.answerAlert(answer); };
   int rc = runner::run(app, backend, opts, hooks);
   std::remove(opts.storeFile.c_str());
   report(operation, backend.frames);

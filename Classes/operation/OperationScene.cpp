@@ -1,9 +1,10 @@
 // The operation frame's build step, screen class, listeners, touch gate and touch handlers.
 #include "operation/OperationScene.h"
 
-#include "Globals.h"
 #include "HintAnimation.h"
+#include "IdleHint.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "engine/core/director.h"
 #include "engine/log.h"
 
@@ -14,9 +15,6 @@ using engine::Vec2;
 namespace {
 constexpr const char* kRegisterKey = "setTouchRegister";
 constexpr const char* kEnableKey = "EnableTouch";
-constexpr float kTallOffset = 130;
-constexpr float kTallScale = 0.8f;
-constexpr float kTallBackgroundScaleY = 1.25f;
 }  // namespace
 
 OperationScene::OperationScene(OperationStyle style) : style_(std::move(style)) {
@@ -27,7 +25,7 @@ OperationScene::~OperationScene() = default;
 
 bool OperationScene::init() {
   if (!Layer::init()) return false;
-  adaptToScreenClass();
+  layoutOffsetY = ScreenClass::adaptLayer(*this);
   for (int i = 0; i < style_.hintLayers; ++i) {
     auto hint = HintAnimation::create();
     if (!hint) continue;
@@ -41,20 +39,10 @@ bool OperationScene::init() {
   createPopup();
   closePopup();
   tools_ = createTools();  // last: the rows may name any picture of the scene
-  if (style_.layerMovedDown && isIphone5) setPositionY(-layoutOffsetY);
+  IdleHint::attach(*this, {[this] { return idleQuiet(); }, [this] { return idleGesture(); }});
+  if (style_.layerMovedDown && ScreenClass::tall()) setPositionY(-layoutOffsetY);
   scheduleOnce([this](float) { setTouchRegister(); }, style_.registerDelay, kRegisterKey);
   return true;
-}
-
-void OperationScene::adaptToScreenClass() {
-  layoutOffsetY = 0;
-  if (!isIphone5) return;
-  layoutOffsetY = kTallOffset;
-  engine::Size win = engine::Director::getInstance()->getWinSize();
-  if (win.width > win.height)
-    setScaleX(kTallScale);
-  else
-    setScaleY(kTallScale);
 }
 
 // --- listeners and the gate
@@ -174,22 +162,19 @@ void OperationScene::onTouchCancelled(engine::Touch* touch, engine::Event* event
 engine::Sprite* OperationScene::createBackground(const std::string& file) {
   engine::Size win = engine::Director::getInstance()->getWinSize();
   auto bg = createSprite(this, file, {win.width / 2, win.height / 2}, 1);
-  bg->setScaleY(isIphone5 ? kTallBackgroundScaleY : 1.0f);
-  imgBackground = bg;
-  return bg.get();
+  ScreenClass::stretchBackdrop(*bg);
+  return keep(imgBackground, "imgBackground", bg);
 }
 
 engine::Sprite* OperationScene::createLevelButton(Vec2 at) {
-  auto button = createSprite(this, "Level.png", at, 20);
-  imgLevelButton = button;
-  return button.get();
+  return keep(imgLevelButton, "imgLevelButton", createSprite(this, "Level.png", at, 20));
 }
 
 engine::Sprite* OperationScene::createPanel(const std::string& file, Vec2 at, int z,
                                             std::vector<Vec2> homes,
                                             const std::vector<std::string>& iconFiles) {
   auto tray = createSprite(this, file, at, z);
-  imgPanel = tray;
+  keep(imgPanel, "imgPanel", tray);
   toolHomes = std::move(homes);
   imgPanelTool.clear();
   for (size_t i = 0; i < toolHomes.size() && i < iconFiles.size(); ++i) {
@@ -205,9 +190,34 @@ std::vector<std::string> OperationScene::numberedIcons(const char* pattern, int 
   return names;
 }
 
+std::string OperationScene::nameAt(const std::string& list, size_t i) {
+  return list + "[" + std::to_string(i) + "]";
+}
+
+engine::Sprite* OperationScene::keepInPopup(engine::Handle<engine::Sprite>& member,
+                                            std::string name, const std::string& file, Vec2 at) {
+  auto s = createSprite(this, file, at, 15);
+  popupSprites.push_back(s);
+  return keep(member, std::move(name), s);
+}
+
 HintAnimation* OperationScene::hintLayer(int i) const {
   if (i < 0 || i >= static_cast<int>(hintLayers.size())) return nullptr;
   return hintLayers[i].get();
+}
+
+void OperationScene::hideRing(int layer) {
+  if (HintAnimation* h = hintLayer(layer)) h->HideRoundHint();
+}
+
+void OperationScene::hideRings(int first, int last) {
+  for (int k = first; k <= last; ++k) hideRing(k);
+}
+
+Vec2 OperationScene::sceneCentre() const {
+  engine::Size win = engine::Director::getInstance()->getWinSize();
+  const float movedDown = style_.layerMovedDown ? layoutOffsetY : 0;
+  return {win.width / 2, win.height / 2 + 1.5f * movedDown};
 }
 
 engine::Sprite* OperationScene::marker(int slot) const {

@@ -21,6 +21,12 @@ class Phase3 : public operation::OperationScene {
   static constexpr int kRedSpots = 3;
   static constexpr int kInsects = 11;
   static constexpr int kDone = 10;  // the tag of a dirt ball or spot that has been dealt with
+  // Children of pictures in the hand, found by their tags: the camera's needle and the
+  // dropper's drop, and the medicine the spoon holds.
+  static constexpr int kToolPartTag = 111;
+  static constexpr int kSpoonFillTag = 22;
+  // The bottle is not a panel tool: its active area sits this far from the finger.
+  static constexpr engine::Vec2 kBottleTip{-130, -70};
 
   static std::shared_ptr<engine::Scene> createScene();
   static std::shared_ptr<Phase3> create();
@@ -34,18 +40,12 @@ class Phase3 : public operation::OperationScene {
   void closePopup() override { closeInsectPopup(); }
 
   // What tests, the plan of play and the storyboard read.
-  engine::Sprite* picture(const std::string& member) const;
-  engine::Sprite* stomachGerm(int i) const;
-  engine::Sprite* plateGerm(int i) const;
-  engine::Sprite* yellowDirt(int k) const;
-  engine::Sprite* redSpot(int k) const;
-  engine::Sprite* insect(int i) const;
   HintAnimation* hint(int layer) const { return hintLayer(layer); }
   int bottle() const { return bottleState; }
   int germInHand() const { return selectedGerm; }
   bool isTool4Placed() const { return tool4Placed; }
   bool isInsectPopupOpen() const { return insectPopupOpen; }
-  engine::Vec2 sceneCentre() const;
+  using OperationScene::sceneCentre;
 
  protected:
   void createLayout() override;
@@ -62,11 +62,22 @@ class Phase3 : public operation::OperationScene {
   void createDressing();
   void createToolPictures();
   void createStomach();
-  void hideRing(int layer);
+  // --- the idle hint's points that move with the scene (Phase3Tools.cpp)
+  static std::vector<engine::Vec2> firstOf(std::vector<engine::Vec2> points);
+  template <size_t N>
+  std::vector<engine::Vec2> notDone(
+      const std::array<engine::Handle<engine::Sprite>, N>& sprites) const;
+  std::vector<engine::Vec2> inLayer(const engine::Node* parent,
+                                    std::vector<engine::Vec2> points) const;
+  std::vector<engine::Vec2> pressButton() const;
+  std::vector<engine::Vec2> germsInStomach() const;
+  operation::GesturePart germsToPlate() const;
+  operation::GesturePart germsBurst() const;
+  std::vector<engine::Vec2> insectsLeft() const;
+  std::vector<engine::Vec2> bottleToSpoon() const;
   void toolReleased();
   void showPlaceHint(const char* file, engine::Vec2 at);
   void removePlaceHint();
-  bool areaMeets(const engine::Rect& r) const;
   engine::Vec2 inSpaceOf(const engine::Node& n) const;  // touchPos in n's parent's space
   void whiteFlash(float delay);
   static void blink(engine::Sprite& eyes);                 // shut for 0.2 s every 4.7 s, forever

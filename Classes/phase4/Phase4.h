@@ -29,10 +29,6 @@ class Phase4 : public operation::OperationScene {
   using OperationScene::drawTexture;
 
   // What tests and the storyboard read.
-  engine::Sprite* picture(const std::string& member) const;
-  engine::Sprite* stitch(int i) const;
-  engine::Sprite* bandage(int i) const;  // in the order of laying
-  engine::Sprite* boneDirt(int k) const;
   HintAnimation* hint(int layer) const { return hintLayer(layer); }
 
  protected:
@@ -42,12 +38,8 @@ class Phase4 : public operation::OperationScene {
   void beforeToolRelease() override;
 
  private:
-  engine::Vec2 sceneCentre() const;
   void createWoundPictures();
   void closeWound();
-  void hideRing(int layer);
-  void hideRings(int first, int last);
-  engine::Vec2 placeOf(const engine::Handle<engine::Sprite>& s) const;
 
   // --- the steps, one small function each (Phase4Steps.cpp, Phase4BoneSteps.cpp)
   void wipeRule();

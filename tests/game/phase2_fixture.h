@@ -12,7 +12,6 @@ namespace phase2test {
 
 using engine::Sprite;
 using engine::Vec2;
-using phase2plan::tipOffset;
 
 class Phase2Test : public operationtest::OperationTest<Phase2> {
  protected:
@@ -33,10 +32,10 @@ class Phase2Test : public operationtest::OperationTest<Phase2> {
       until(t);
   }
   // Moves so that the held tool's active area comes to `tip`.
-  void tipTo(int tool, Vec2 tip) { move(tip - tipOffset(tool)); }
-  Sprite* pic(const char* member) const {
-    Sprite* s = p2().picture(member);
-    return s ? s : p2().popupPicture(member);
+  void tipTo(int tool, Vec2 tip) { move(tip - p2().tipOffset(tool)); }
+  // Cover 1 or 2 of a pair ("boneCover", "heartCover").
+  engine::ProgressTimer* cover(const std::string& pair, int which) const {
+    return named<engine::ProgressTimer>(pair + std::to_string(which));
   }
 };
 

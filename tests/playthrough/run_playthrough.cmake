@@ -4,7 +4,7 @@
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --headless --store ${WORK}/store.json ${ARGS}
+execute_process(COMMAND ${GAME} --headless --store ${WORK}/store.json --settings ${WORK}/settings.json ${ARGS}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${WORK}/log.txt "${err}${out}")
 if(NOT rc STREQUAL RC)
@@ -63,3 +63,7 @@ foreach(want IN LISTS expectations)
     message(FATAL_ERROR "\"${want}\" not found in order; log in ${WORK}/log.txt:\n${err}${out}")
   endif()
 endforeach()
+
+if(DEFINED MANIFEST)
+  include(${CMAKE_CURRENT_LIST_DIR}/praise_check.cmake)
+endif()

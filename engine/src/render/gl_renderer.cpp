@@ -104,17 +104,19 @@ void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Co
   inFrame_ = false;
   targets_.clear();
   pixels_ = {};
-  screen_ = {
-      fbo,
-      width,
-      height,
-      2 / design.width,
-      2 / design.height,
-      -1,
-      -1,
-      true,
-      design,
-      static_cast<float>(width) * static_cast<float>(height) / (design.width * design.height)};
+  screen_ = Target{};
+  screen_.fbo = fbo;
+  screen_.width = width;
+  screen_.height = height;
+  screen_.scaleX = 2 / design.width;
+  screen_.scaleY = 2 / design.height;
+  screen_.offsetX = -1;
+  screen_.offsetY = -1;
+  screen_.space = design;
+  screen_.pixelsPerArea =
+      static_cast<float>(width) * static_cast<float>(height) / (design.width * design.height);
+  framebufferWidth_ = width;
+  framebufferHeight_ = height;
   bindTarget(screen_);
   clearTarget(clear);
   inFrame_ = true;
@@ -140,9 +142,20 @@ GLRenderer::Target GLRenderer::targetFor(Texture& tex) {
   return t;
 }
 
+void GLRenderer::setScreenArea(int x, int y, int w, int h) {
+  flush();
+  screen_.x = x;
+  screen_.y = y;
+  screen_.width = w;
+  screen_.height = h;
+  screen_.pixelsPerArea =
+      static_cast<float>(w) * static_cast<float>(h) / (screen_.space.width * screen_.space.height);
+  if (targets_.empty()) bindTarget(screen_);
+}
+
 void GLRenderer::bindTarget(const Target& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-  glViewport(0, 0, t.width, t.height);
+  glViewport(t.x, t.y, t.width, t.height);
   glUseProgram(program_);
   glUniform4f(uTransform_, t.scaleX, t.scaleY, t.offsetX, t.offsetY);
 }
@@ -271,6 +284,7 @@ size_t GLRenderer::drawKeptPart(size_t stable) {
     flushBatch();
     Target t = screen_;
     t.fbo = keptTexture_->glFramebuffer;
+    t.x = t.y = 0;
     t.texture = keptTexture_.get();
     bindTarget(t);
     glClearColor(clear_.r * clear_.a, clear_.g * clear_.a, clear_.b * clear_.a, clear_.a);
@@ -420,7 +434,7 @@ std::shared_ptr<Image> GLRenderer::readPixels(Texture& target) {
 std::shared_ptr<Image> GLRenderer::readScreen() {
   flush();
   glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
-  auto img = gl::readFramebuffer(screen_.width, screen_.height);
+  auto img = gl::readFramebuffer(framebufferWidth_, framebufferHeight_);
   gl::flipRows(*img);
   // Over the window's black the premultiplied colour is what shows.
   for (size_t i = 3; i < img->rgba.size(); i += 4) img->rgba[i] = 255;

@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/action.h"
-#include "engine/core/events.h"
 #include "engine/log.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 namespace {
@@ -139,10 +138,6 @@ AffineTransform Node::nodeToWorldTransform() const {
 Vec2 Node::convertTouchToNodeSpace(const Touch& t) const {
   return convertToNodeSpace(t.location);
 }
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch& t) const {
-  return convertToNodeSpaceAR(t.location);
-}
-
 Rect Node::getBoundingBox() const {
   return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
 }
@@ -200,10 +195,6 @@ void Node::stopAction(const Action* action) {
 
 void Node::stopActionByTag(int tag) {
   if (Action* a = getActionByTag(tag)) stopAction(a);
-}
-
-void Node::stopAllActionsByTag(int tag) {
-  while (Action* a = getActionByTag(tag)) stopAction(a);
 }
 
 Action* Node::getActionByTag(int tag) const {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/actions/action.h"
 #include "engine/math/geometry.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 
@@ -250,7 +250,6 @@ class Repeat : public ActionInterval {
   void stop() override;
   void update(float t) override;
   ActionPtr clone() const override { return create(inner_->cloneInterval(), times_); }
-  double totalDuration() const { return total_; }
   bool isDone() const override;
   void step(float dt) override;
 

@@ -9,23 +9,11 @@
 
 #include "engine/math/geometry.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/touch.h"
 
 namespace engine {
 
 class Node;
-
-struct Touch {
-  int id = 0;
-  Vec2 location;        // design points (GL space)
-  Vec2 previous;        // the location of the previous event of this touch
-  Vec2 start;           // where it began
-  Vec2 locationInView;  // window pixels, origin top-left, y down
-  Vec2 getLocation() const { return location; }
-  Vec2 getPreviousLocation() const { return previous; }
-  Vec2 getStartLocation() const { return start; }
-  Vec2 getLocationInView() const { return locationInView; }
-  Vec2 getDelta() const { return location - previous; }
-};
 
 class Event {};
 
@@ -36,7 +24,6 @@ class EventListener {
   virtual ~EventListener() = default;
   void setEnabled(bool e) { enabled_ = e; }
   bool isEnabled() const { return enabled_; }
-  Node* getAssociatedNode() const { return node_.get(); }
 
  private:
   friend class EventDispatcher;
@@ -54,7 +41,6 @@ class EventListenerTouchOneByOne : public EventListener {
   std::function<void(Touch*, Event*)> onTouchCancelled;
   // A swallowing listener that claims a touch hides it from the listeners behind it.
   void setSwallowTouches(bool s) { swallow_ = s; }
-  bool isSwallowTouches() const { return swallow_; }
 
  private:
   friend class EventDispatcher;
@@ -79,19 +65,17 @@ class EventDispatcher {
   void setEnabled(bool e) { enabled_ = e; }
   bool isEnabled() const { return enabled_; }
 
-  // Called by the platform layer with design-space points.
-  void touchBegan(int id, Vec2 location, Vec2 inView);
-  void touchMoved(int id, Vec2 location, Vec2 inView);
-  void touchEnded(int id, Vec2 location, Vec2 inView);
-  void touchCancelled(int id, Vec2 location, Vec2 inView);
+  // Called by the platform layer with design-space points; id names the finger.
+  void touchBegan(int id, Vec2 location);
+  void touchMoved(int id, Vec2 location);
+  void touchEnded(int id, Vec2 location);
+  void touchCancelled(int id, Vec2 location);
   void keyPressed(KeyCode k);
   void keyReleased(KeyCode k);
 
-  size_t listenerCount() const { return listeners_.size(); }
-
  private:
   enum class Phase { Began, Moved, Ended, Cancelled };
-  void dispatchTouch(Phase ph, int id, Vec2 location, Vec2 inView);
+  void dispatchTouch(Phase ph, int id, Vec2 location);
   void dispatchKey(KeyCode k, bool pressed);
   std::vector<std::shared_ptr<EventListener>> orderedListeners();
   void prune();

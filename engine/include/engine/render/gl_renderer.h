@@ -34,10 +34,13 @@ class GLRenderer : public Renderer {
   // Starts a frame on framebuffer fbo (0: the window's) of width x height pixels, which shows
   // the whole design area (exact fit), cleared to clear.
   void beginFrame(uint32_t fbo, int width, int height, Size design, Color4F clear);
+  // Narrows the frame's picture to the part (x, y, w, h) of the framebuffer, in pixels from its
+  // bottom-left corner; the rest keeps the clear colour (the bars of a window of another shape).
+  void setScreenArea(int x, int y, int w, int h);
   void endFrame();
   // Gives target its GPU storage (texture and framebuffer, cleared) if it has none yet.
   bool prepareTarget(Texture& target);
-  // The frame as the window shows it: opaque RGBA rows top to bottom.
+  // The frame as the window shows it (bars included): opaque RGBA rows top to bottom.
   std::shared_ptr<Image> readScreen();
   // GL_VERSION of the context, for logs.
   const std::string& glVersion() const { return version_; }
@@ -63,6 +66,7 @@ class GLRenderer : public Renderer {
     int width = 0, height = 0;
     float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;  // target space to clip space
     bool valid = true;
+    int x = 0, y = 0;  // the target's corner in its framebuffer
     // The target's extent in its own space and how many pixels a square unit of it covers.
     Size space;
     float pixelsPerArea = 1;
@@ -105,6 +109,7 @@ class GLRenderer : public Renderer {
   std::vector<gl::ScreenQuad> screenQuads_, lastFrame_, kept_;
   std::unique_ptr<Texture> keptTexture_;  // the kept bottom part of the frame, screen-sized
   Target screen_;
+  int framebufferWidth_ = 0, framebufferHeight_ = 0;
   std::vector<Target> targets_;
   std::unordered_set<Texture*> live_;  // textures with GPU storage
 };

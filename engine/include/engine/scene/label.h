@@ -5,12 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/text_alignment.h"
 #include "engine/scene/sprite.h"
 
 namespace engine {
-
-enum class TextHAlignment { Left, Center, Right };
-enum class TextVAlignment { Top, Center, Bottom };
 
 class Label : public Sprite {
  public:
@@ -22,7 +20,6 @@ class Label : public Sprite {
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
   void setTextColor(Color3B c) { setColor(c); }
-  const std::string& getSystemFontName() const { return font_; }
   float getSystemFontSize() const { return fontSize_; }
 
  private:

@@ -1,0 +1,87 @@
+// The texture cache; failed names are remembered so each is logged once.
+#include "engine/render/texture_cache.h"
+
+#include "engine/io/file_utils.h"
+#include "engine/io/image_decoder.h"
+#include "engine/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<TextureCache>& instance() {
+  static std::unique_ptr<TextureCache> c;
+  return c;
+}
+constexpr const char* kPlaceholderFile = "Placeholder.png";
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+  if (!instance()) instance() = std::make_unique<TextureCache>();
+  return instance().get();
+}
+
+void TextureCache::reset() {
+  instance().reset();
+}
+
+std::shared_ptr<Texture> TextureCache::placeholder() {
+  if (placeholder_) return placeholder_;
+  std::shared_ptr<Image> img;
+  auto* files = FileUtils::getInstance();
+  if (files->isFileExist(kPlaceholderFile)) {
+    img = decodePngFile(files->fullPathForFilename(kPlaceholderFile), nullptr);
+    if (img && (img->width != 64 || img->height != 64)) img.reset();
+  }
+  if (!img) img = placeholderImage();
+  placeholder_ = std::make_shared<Texture>(img, "placeholder", true);
+  return placeholder_;
+}
+
+std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (failed_.count(name)) return nullptr;
+  std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+  if (path.empty()) {
+    failed_[name] = true;
+    return nullptr;
+  }
+  std::string why;
+  auto img = decodePngFile(path, &why);
+  if (!img) {
+    log("image: \"%s\": %s", name.c_str(), why.c_str());
+    failed_[name] = true;
+    return nullptr;
+  }
+  // The file decodes again should the GPU side ever lose the pixels.
+  auto tex = std::make_shared<Texture>(
+      img, name, [path]() -> std::shared_ptr<const Image> { return decodePngFile(path, nullptr); });
+  textures_[name] = tex;
+  return tex;
+}
+
+std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
+  auto t = tryAddImage(name);
+  return t ? t : placeholder();
+}
+
+void TextureCache::removeUnusedTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.use_count() == 1)
+      it = textures_.erase(it);
+    else
+      ++it;
+  }
+}
+
+size_t TextureCache::bytes() const {
+  size_t total = placeholder_ ? placeholder_->bytes() : 0;
+  for (const auto& [name, tex] : textures_) total += tex->bytes();
+  return total;
+}
+
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+  failed_.clear();
+}
+
+}  // namespace engine
