@@ -22,8 +22,8 @@ class HintAnimation : public engine::Layer {
   // Where the glove's fingertip is in "HandIndication.png": the hand's position is what it
   // touches.
   static constexpr engine::Vec2 kFingertip{0.33f, 0.94f};
-  static constexpr float kSlideSpeed = 300;     // points a second
-  static constexpr float kRubSwing = 8;         // points either side of the rubbed point
+  static constexpr float kSlideSpeed = 300;  // points a second
+  static constexpr float kRubSwing = 8;      // points either side of the rubbed point
   static std::shared_ptr<HintAnimation> create();
   static std::shared_ptr<engine::Scene> createScene();
   bool init() override;

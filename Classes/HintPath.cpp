@@ -23,6 +23,7 @@ void dot(engine::Node& parent, Vec2 at, float scale) {
 
 std::shared_ptr<engine::Node> draw(const std::vector<HintStroke>& strokes) {
   auto node = engine::Node::create();
+  node->setName("HintPath");
   for (const HintStroke& s : strokes) {
     if (s.points.size() == 1) dot(*node, s.points.front(), kPressScale);
     for (size_t i = 1; i < s.points.size(); ++i) {
