@@ -2,6 +2,7 @@
 #include "operation/OperationScene.h"
 
 #include "HintAnimation.h"
+#include "IdleHint.h"
 #include "SceneHelpers.h"
 #include "ScreenClass.h"
 #include "engine/core/director.h"
@@ -38,6 +39,7 @@ bool OperationScene::init() {
   createPopup();
   closePopup();
   tools_ = createTools();  // last: the rows may name any picture of the scene
+  IdleHint::attach(*this, {[this] { return idleQuiet(); }, [this] { return idleGesture(); }});
   if (style_.layerMovedDown && ScreenClass::tall()) setPositionY(-layoutOffsetY);
   scheduleOnce([this](float) { setTouchRegister(); }, style_.registerDelay, kRegisterKey);
   return true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneHelpers.h"
 #include "engine/core/events.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/layer.h"
@@ -18,6 +19,8 @@
 #include "operation/ToolRow.h"
 
 class HintAnimation;
+class IdleHint;
+struct HintStroke;
 
 namespace operation {
 
@@ -82,6 +85,14 @@ class OperationScene : public engine::Layer {
   bool touchEnabled() const { return touchListener && touchListener->isEnabled(); }
   float offsetY() const { return layoutOffsetY; }
   const OperationStyle& style() const { return style_; }
+
+  // The idle hint: quiet while input is on, no tool is carried and no icon moves; it shows the
+  // part of the gesture whose turn it is, in the layer's points.
+  bool idleQuiet() const;
+  std::vector<HintStroke> idleGesture() const;
+  // The icon of `tool` at its home, in the layer's points; `grip` is where on the icon (a
+  // fraction of its size).
+  engine::Vec2 iconPoint(int tool, engine::Vec2 grip = {0.5f, 0.5f}) const;
 
  protected:
   explicit OperationScene(OperationStyle style);
@@ -153,6 +164,8 @@ class OperationScene : public engine::Layer {
   // Where marker `slot` stands (or, should it be gone, where the held tool's row puts it).
   engine::Vec2 markerPoint(int slot) const;
   static engine::Rect squareAround(engine::Vec2 centre, float side);
+  // A painting tool's gesture: along the check points still to pass, in their order.
+  GesturePart checkPointsGesture() const;
   // Where a picture stands; the sentinel once it is gone.
   static engine::Vec2 placeOf(const engine::Handle<engine::Sprite>& s);
 
@@ -227,7 +240,8 @@ class OperationScene : public engine::Layer {
   std::vector<engine::Vec2> checkPointsAtStart_;
   std::set<int> announced_;
   int currentTool_ = 0;
-  int touchId_ = -1;  // the touch that is down, -1 when none
+  int lastTool_ = -1;  // the tool that handed over last: what its step left may still be due
+  int touchId_ = -1;   // the touch that is down, -1 when none
   bool leaving_ = false;
 };
 
@@ -241,9 +255,7 @@ std::shared_ptr<T> createOperation() {
 
 template <class T>
 std::shared_ptr<engine::Scene> createOperationScene() {
-  auto scene = engine::Scene::create();
-  if (auto layer = createOperation<T>()) scene->addChild(layer);
-  return scene;
+  return sceneWith(createOperation<T>());
 }
 
 }  // namespace operation

@@ -177,6 +177,13 @@ class HeartOperation : public operation::OperationScene {
   Vec2 bonePoint() const;
   operation::MarkerDef chestMarker() const;
 
+  // --- gestures of the idle hint that read the scene
+  bool tool2SetDown() const;
+  std::vector<Vec2> dotsToSaw() const;
+  operation::GesturePart stitchesGesture(
+      const std::vector<engine::Handle<engine::Sprite>>& stitches) const;
+  operation::GesturePart boneBackGesture() const;
+
   // --- the heart operations' own members (names as the game's design uses them)
   engine::Handle<engine::Sprite> imgPillow, imgBody, imgBodyBlink;
   engine::Handle<engine::Label> lblMeterValue;

@@ -62,6 +62,19 @@ class Phase3 : public operation::OperationScene {
   void createDressing();
   void createToolPictures();
   void createStomach();
+  // --- the idle hint's points that move with the scene (Phase3Tools.cpp)
+  static std::vector<engine::Vec2> firstOf(std::vector<engine::Vec2> points);
+  template <size_t N>
+  std::vector<engine::Vec2> notDone(
+      const std::array<engine::Handle<engine::Sprite>, N>& sprites) const;
+  std::vector<engine::Vec2> inLayer(const engine::Node* parent,
+                                    std::vector<engine::Vec2> points) const;
+  std::vector<engine::Vec2> pressButton() const;
+  std::vector<engine::Vec2> germsInStomach() const;
+  operation::GesturePart germsToPlate() const;
+  operation::GesturePart germsBurst() const;
+  std::vector<engine::Vec2> insectsLeft() const;
+  std::vector<engine::Vec2> bottleToSpoon() const;
   void toolReleased();
   void showPlaceHint(const char* file, engine::Vec2 at);
   void removePlaceHint();

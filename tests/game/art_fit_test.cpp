@@ -69,7 +69,7 @@ void expectMaskOnMouth(Test& t, Vec2 marker) {
   Sprite* mask = t.operation().toolInHand();
   ASSERT_NE(mask, nullptr);
   t.tipToPoint(marker, {-10, 150});
-  Sprite* body = t.operation().picture("imgBody");
+  Sprite* body = t.picture("imgBody");
   ASSERT_NE(body, nullptr);
   Rect cup = worldBox(*mask, "Ph1_ToolUse_0.png", "cup");
   Rect mouth = worldBox(*body, "Ph1_body.png", "mouth");
@@ -82,6 +82,7 @@ class Phase1Fit : public phase1test::Phase1Test {
   void pickTool(int tool) { pick(tool); }
   void tipToPoint(Vec2 tip, Vec2 offset) { tipTo(tip, offset); }
   Phase1& operation() { return p1(); }
+  Sprite* picture(const std::string& name) { return pic(name); }
 };
 
 class Phase2Fit : public phase2test::Phase2Test {
@@ -90,6 +91,7 @@ class Phase2Fit : public phase2test::Phase2Test {
   void pickTool(int tool) { pick(tool); }
   void tipToPoint(Vec2 tip, Vec2 offset) { move(tip - offset); }
   Phase2& operation() { return op(); }
+  Sprite* picture(const std::string& name) { return pic(name); }
 };
 
 TEST_F(Phase1Fit, TheBreathingMaskRestsOnTheMouth) {
@@ -103,8 +105,8 @@ TEST_F(Phase2Fit, TheBreathingMaskRestsOnTheMouth) {
 class Phase4Fit : public phase4test::Phase4Test {};
 
 TEST_F(Phase4Fit, TheHurtLegComesOutOfTheLap) {
-  Sprite* leg = op().picture("imgLeg");
-  Sprite* boy = op().picture("imgCharacter");
+  Sprite* leg = pic("imgLeg");
+  Sprite* boy = pic("imgCharacter");
   ASSERT_NE(leg, nullptr);
   ASSERT_NE(boy, nullptr);
   Rect top = worldBox(*leg, "Phase4_leg.png", "top");
