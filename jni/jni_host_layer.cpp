@@ -7,8 +7,8 @@
 
 namespace {
 constexpr const char* kClassPaths[] = PS_HOST_CLASS_PATHS;
-constexpr HostClass kRoles[] = {HostClass::HostActivity,      HostClass::HostActivityBase,
-                                HostClass::HostSurfaceView,   HostClass::HostBridge,
+constexpr HostClass kRoles[] = {HostClass::HostActivity,        HostClass::HostActivityBase,
+                                HostClass::HostSurfaceView,     HostClass::HostBridge,
                                 HostClass::HostVideoAdActivity, HostClass::HostAlert};
 }  // namespace
 
@@ -50,7 +50,8 @@ std::optional<std::string> JniHostLayer::callStatic(const HostMethod& method,
   if (!m) return std::nullopt;
   jnisupport::Args a(env);
   for (const std::string& arg : args) a.str(arg);
-  auto result = jnisupport::call(env, cls, true, m, signature.c_str(), a.values(), "host: " + where);
+  auto result =
+      jnisupport::call(env, cls, true, m, signature.c_str(), a.values(), "host: " + where);
   if (!result) return std::nullopt;
   if (jnisupport::returnType(signature.c_str()) != 'L') return std::string();
   jnisupport::LocalRef object(env, result->l);

@@ -83,7 +83,9 @@ class JavaStore final : public engine::StoreBackend {
   }
 
  private:
-  jobject box(JNIEnv* e, bool b) { return e->CallStaticObjectMethod(boxes_.boolean, boxes_.booleanOf, b ? JNI_TRUE : JNI_FALSE); }
+  jobject box(JNIEnv* e, bool b) {
+    return e->CallStaticObjectMethod(boxes_.boolean, boxes_.booleanOf, b ? JNI_TRUE : JNI_FALSE);
+  }
   jobject box(JNIEnv* e, long long n) {
     if (n >= INT_MIN && n <= INT_MAX)
       return e->CallStaticObjectMethod(boxes_.integer, boxes_.integerOf, static_cast<jint>(n));

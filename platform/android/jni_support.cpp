@@ -44,8 +44,12 @@ void appendUtf16(std::vector<jchar>& out, char32_t cp) {
   }
 }
 
-bool isHigh(jchar c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLow(jchar c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool isHigh(jchar c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool isLow(jchar c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 // One code point from s at i (advancing i); a byte that does not start a well-formed UTF-8
 // sequence (overlong forms and encoded surrogates included) gives U+FFFD and is skipped alone.
@@ -215,8 +219,8 @@ bool clearException(JNIEnv* e, const std::string& what) {
   e->ExceptionClear();
   std::string text = "an exception";
   LocalRef cls(e, e->GetObjectClass(thrown.get()));
-  jmethodID toString = e->GetMethodID(static_cast<jclass>(cls.get()), "toString",
-                                      "()Ljava/lang/String;");
+  jmethodID toString =
+      e->GetMethodID(static_cast<jclass>(cls.get()), "toString", "()Ljava/lang/String;");
   if (toString) {
     LocalRef s(e, e->CallObjectMethod(thrown.get(), toString));
     if (!e->ExceptionCheck()) text = toUtf8(e, static_cast<jstring>(s.get())).value_or(text);
@@ -235,8 +239,8 @@ jclass findClass(JNIEnv* e, const std::string& path) {
 jmethodID findMethod(JNIEnv* e, jclass cls, bool isStatic, const char* name, const char* signature,
                      const std::string& where) {
   if (!cls) return nullptr;
-  jmethodID m = isStatic ? e->GetStaticMethodID(cls, name, signature)
-                         : e->GetMethodID(cls, name, signature);
+  jmethodID m =
+      isStatic ? e->GetStaticMethodID(cls, name, signature) : e->GetMethodID(cls, name, signature);
   if (clearException(e, where + " has no method " + name + signature)) return nullptr;
   return m;
 }

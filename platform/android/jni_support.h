@@ -39,10 +39,18 @@ class Args {
   Args(const Args&) = delete;
   Args& operator=(const Args&) = delete;
   Args& str(const std::string& s);
-  Args& z(bool b) { return add([&](jvalue& v) { v.z = b ? JNI_TRUE : JNI_FALSE; }); }
-  Args& i(int n) { return add([&](jvalue& v) { v.i = n; }); }
-  Args& f(float x) { return add([&](jvalue& v) { v.f = x; }); }
-  Args& obj(jobject o) { return add([&](jvalue& v) { v.l = o; }); }
+  Args& z(bool b) {
+    return add([&](jvalue& v) { v.z = b ? JNI_TRUE : JNI_FALSE; });
+  }
+  Args& i(int n) {
+    return add([&](jvalue& v) { v.i = n; });
+  }
+  Args& f(float x) {
+    return add([&](jvalue& v) { v.f = x; });
+  }
+  Args& obj(jobject o) {
+    return add([&](jvalue& v) { v.l = o; });
+  }
   const std::vector<jvalue>& values() const { return values_; }
 
  private:

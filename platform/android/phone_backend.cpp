@@ -55,8 +55,7 @@ void PhoneBackend::endDraw() {
 }
 
 bool PhoneBackend::capture(const std::string& path) {
-  engine::log("screenshot: %s not written: a phone's pictures are taken by its host",
-              path.c_str());
+  engine::log("screenshot: %s not written: a phone's pictures are taken by its host", path.c_str());
   return false;
 }
 

@@ -15,6 +15,7 @@
 #include "android/phone_backend.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/application.h"
+#include "engine/io/file_utils.h"
 #include "engine/io/store.h"
 #include "engine/log.h"
 #include "engine_glue_class.h"
@@ -199,6 +200,15 @@ JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setLanguage)(JNIEnv* env, jclass, jstr
   app->setCurrentLanguageCode(*text);
 }
 
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setResourceRoot)(JNIEnv* env, jclass, jstring folder) {
+  auto text = jnisupport::toUtf8(env, folder);
+  if (!text) {
+    engine::log("phone: setResourceRoot: no folder was given; ignored");
+    return;
+  }
+  engine::FileUtils::getInstance()->setDefaultResourceRoot(*text);
+}
+
 JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(traceAudio)(JNIEnv*, jclass, jboolean on) {
   glue().traceAudio = on == JNI_TRUE;
   engine::AudioEngine::getInstance()->setTrace(glue().traceAudio);
@@ -218,12 +228,10 @@ JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(step)(JNIEnv*, jclass) {
   return JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchDown)(JNIEnv*, jclass, jint id, jfloat x,
-                                                     jfloat y) {
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchDown)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
   phone::touch(ScriptEvent::Type::Down, "touchDown", id, x, y);
 }
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchMove)(JNIEnv*, jclass, jint id, jfloat x,
-                                                     jfloat y) {
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchMove)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
   phone::touch(ScriptEvent::Type::Move, "touchMove", id, x, y);
 }
 JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchUp)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
