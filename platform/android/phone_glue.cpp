@@ -38,6 +38,7 @@ struct Glue {
   std::unique_ptr<runner::RunLoop> loop;
   std::thread::id thread;
   bool traceAudio = false;
+  bool logTime = false;
   bool ended = false;  // the game ended itself; stop() has nothing left to do
   std::deque<std::string> early;
   bool inJavaLog = false;
@@ -125,6 +126,7 @@ jboolean start(JNIEnv* env, jobject services, jint width, jint height) {
   g.opts.frameWidth = w;
   g.opts.frameHeight = h;
   g.opts.traceAudio = g.traceAudio;
+  g.opts.logTime = g.logTime;
   g.backend = std::make_unique<PhoneBackend>(g.services);
   g.loop = std::make_unique<runner::RunLoop>(*app, *g.backend, g.opts, g.hooks);
   g.thread = std::this_thread::get_id();
@@ -212,6 +214,10 @@ JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setResourceRoot)(JNIEnv* env, jclass, 
 JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(traceAudio)(JNIEnv*, jclass, jboolean on) {
   glue().traceAudio = on == JNI_TRUE;
   engine::AudioEngine::getInstance()->setTrace(glue().traceAudio);
+}
+
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(logTime)(JNIEnv*, jclass, jboolean on) {
+  glue().logTime = on == JNI_TRUE;
 }
 
 JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(start)(JNIEnv* env, jclass, jobject services,
