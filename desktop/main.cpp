@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   int code = runner::parseCommandLine(argc, argv, opts, kAppFolder,
                                       [&desk](CLI::App& app) { addDesktopOptions(app, desk); });
   if (code >= 0) return code;
+  engine::setDebugLines(desk.verbose);
 
   deskhost::SettingsFile settingsFile(desk.settingsFile.empty()
                                           ? deskhost::SettingsFile::defaultPath(kAppFolder)
