@@ -5,6 +5,7 @@
 
 #include "GameApp.h"
 #include "GameSettings.h"
+#include "Globals.h"
 #include "Storyboard.h"
 #include "desktop/desktop_backend.h"
 #include "desktop_host.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     rc = runner::run(app, backend, opts, hooks);
   } else {
     desktop::DesktopBackend backend(settings.window);
+    // Carrying is for the tools: the menus' buttons keep plain clicks.
+    backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
     rc = runner::run(app, backend, opts, hooks);
     settings.window = backend.windowPrefs();
     settingsFile.saveChanges(atStart, settings);
