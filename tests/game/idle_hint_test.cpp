@@ -121,4 +121,12 @@ TEST_F(GameTest, OnTheMainScreenTheHandPressesThePlayButton) {
   EXPECT_TRUE(runUntilScene("LevelScreen", 5)) << "pressing where it pressed plays";
 }
 
+TEST_F(GameTest, NoHandWhileTheExitDialogWaitsForAnAnswer) {
+  start(MainScreen::createScene);
+  seconds(2.1);
+  backKey();
+  ASSERT_EQ(host.count("showNativeAlert"), 1);
+  EXPECT_EQ(secondsUntilHand(10), -1);
+}
+
 }  // namespace
