@@ -16,6 +16,7 @@
 #include "runner/options.h"
 #include "runner/run.h"
 #include "settings_file.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     rc = runner::run(app, backend, opts, hooks);
   } else {
     desktop::DesktopBackend backend(settings.window);
+    deskhost::WindowIcon icon = deskhost::windowIcon();
+    backend.setIcon(icon.width, icon.height, std::move(icon.rgba));
     rc = runner::run(app, backend, opts, hooks);
     settings.window = backend.windowPrefs();
     settingsFile.saveChanges(atStart, settings);
