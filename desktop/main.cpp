@@ -5,6 +5,7 @@
 
 #include "GameApp.h"
 #include "GameSettings.h"
+#include "Globals.h"
 #include "Storyboard.h"
 #include "desktop/desktop_backend.h"
 #include "desktop_host.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     desktop::DesktopBackend backend(settings.window);
     deskhost::WindowIcon icon = deskhost::windowIcon();
     backend.setIcon(icon.width, icon.height, std::move(icon.rgba));
+    // Carrying is for the tools: the menus' buttons keep plain clicks.
+    backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
     rc = runner::run(app, backend, opts, hooks);
     settings.window = backend.windowPrefs();
     settingsFile.saveChanges(atStart, settings);
