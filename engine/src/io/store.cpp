@@ -32,6 +32,10 @@ std::string& storePath() {
   static std::string p = "UserDefault.json";
   return p;
 }
+std::unique_ptr<StoreBackend>& backend() {
+  static std::unique_ptr<StoreBackend> b;
+  return b;
+}
 
 // Every value must be one the store can hold.
 bool wellTyped(const json& j, std::string* why) {
@@ -75,6 +79,20 @@ bool fsyncPath(const std::string& p, int flags) {
 }  // namespace
 
 UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
+  if (StoreBackend* b = backend().get()) {
+    std::optional<std::string> text = b->load();
+    if (!text) return;
+    json j = json::parse(*text, nullptr, false);
+    std::string why = "not valid JSON";
+    if (j.is_discarded() || !wellTyped(j, &why)) {
+      b->keepAside(*text);
+      log("store: the store in %s is unreadable (%s); kept aside; starting empty",
+          b->name().c_str(), why.c_str());
+      return;
+    }
+    impl_->data = std::move(j);
+    return;
+  }
   impl_->path = storePath();
   std::error_code ec;
   if (!fs::exists(impl_->path, ec)) return;
@@ -106,6 +124,10 @@ void UserDefault::setStorePath(const std::string& file) {
 }
 const std::string& UserDefault::getStorePath() {
   return storePath();
+}
+void UserDefault::setBackend(std::unique_ptr<StoreBackend> b) {
+  backend() = std::move(b);
+  instance().reset();
 }
 void UserDefault::reset() {
   instance().reset();
@@ -155,6 +177,7 @@ bool UserDefault::hasKey(const std::string& key) const {
 }
 
 bool UserDefault::flush() {
+  if (StoreBackend* b = backend().get()) return b->save(impl_->data.dump(1));
   const std::string& path = impl_->path;
   std::string tmp = path + ".tmp";
   std::string text = impl_->data.dump(1);

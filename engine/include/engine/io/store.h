@@ -3,9 +3,25 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
+
+// Where the store's text is kept when it is not a file of its own: the browser's local storage,
+// a phone's preferences object. Without one the store is the file at the store path.
+class StoreBackend {
+ public:
+  virtual ~StoreBackend() = default;
+  // The kept text; nullopt when nothing is kept yet.
+  virtual std::optional<std::string> load() = 0;
+  // Keeps text at once. false (after one log line of its own) when it could not.
+  virtual bool save(const std::string& text) = 0;
+  // Keeps unreadable text apart from the store, so nothing is lost.
+  virtual void keepAside(const std::string& text) = 0;
+  // What the log lines call it ("local storage").
+  virtual std::string name() const = 0;
+};
 
 class UserDefault {
  public:
@@ -13,6 +29,8 @@ class UserDefault {
   // Opens (or re-opens) the store at this file; the default is set by the runner.
   static void setStorePath(const std::string& file);
   static const std::string& getStorePath();
+  // Keeps the store in b instead of the file (nullptr: the file again); re-opens the store.
+  static void setBackend(std::unique_ptr<StoreBackend> b);
   static void reset();
 
   // An absent key (or one of another type) reads false, 0, 0.0 or "" unless told otherwise.
