@@ -16,6 +16,7 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/core/platform.h"
 #include "engine/core/transition.h"
 #include "engine/random.h"
 
@@ -51,7 +52,7 @@ void wobble(Sprite* title) {
 }
 
 void openStorePage(const std::string& url) {
-  callHost(hostmethods::kOpenURL, {url});
+  if (Platform* p = Platform::current()) p->openURL(url);
 }
 
 }  // namespace

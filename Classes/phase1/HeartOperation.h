@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 #include "engine/scene/label.h"
 #include "engine/scene/progress_timer.h"
 #include "operation/OperationScene.h"
@@ -78,6 +78,11 @@ struct CoverValues {
   std::function<void(int tool)> afterLast = {};  // the hand-over and what the last stage starts
 };
 
+// What the chest shows again as it closes, besides the opened cut.
+struct ChestClosingValues {
+  bool bloodShowsAgain = true;  // the blood picture, wiped away by tool 8 (shown only in Phase1)
+};
+
 // Stitches set one by one with the needle: the body's row by default.
 struct StitchValues {
   std::vector<engine::Handle<engine::Sprite>>* stitches = nullptr;  // none: Taka
@@ -128,7 +133,8 @@ class HeartOperation : public operation::OperationScene {
   operation::ToolRow boneCoversOffRow(float off);
   operation::ToolRow heartCoversOffRow(float off);  // the zoom popup opens after
   operation::ToolRow heartCoversBackRow(float off, const Rect& target);
-  operation::ToolRow boneCoversBackRow(float off);  // the chest closes after
+  operation::ToolRow boneCoversBackRow(float off,
+                                       ChestClosingValues closing);  // chest closes after
   operation::ToolRow stitchRow();
   operation::ToolRow lotionRow(float hold);
   operation::ToolRow bandageRow(float delayOut, float hold);
@@ -164,7 +170,7 @@ class HeartOperation : public operation::OperationScene {
   bool pickUpBone();                    // from touch began
   void dragBone();                      // from touch moved
   void dropBone();                      // from touch ended
-  void closeChest();
+  void closeChest(const ChestClosingValues& v);
   void stitchRule(const StitchValues& v = {});
   void lotionRule(float hold = 1.0f);
   void bandageRule(float delayOut, float hold = 1.0f);

@@ -153,21 +153,22 @@ ToolRow HeartOperation::heartCoversBackRow(float off, const Rect& target) {
                    }});
 }
 
-ToolRow HeartOperation::boneCoversBackRow(float off) {
-  return coverRow("Ph1_ToolUse_16.png", {.pair = CoverPair::Bone,
-                                         .closing = true,
-                                         .target = squareAround(chestPoint(), 60),
-                                         .stages = {{.restAt = {96, 596 - off}, .moveBy = {130, 0}},
-                                                    {.restAt = {584, 607 - off},
-                                                     .moveBy = {-130, 0},
-                                                     .flipped = true,
-                                                     .feedbackAtBone = true}},
-                                         .afterLast = [this](int tool) {
-                                           runAction(engine::Sequence::create(
-                                               engine::DelayTime::create(1.0f),
-                                               engine::CallFunc::create([this] { closeChest(); })));
-                                           handOver(tool, 0.5f, 3.0f);
-                                         }});
+ToolRow HeartOperation::boneCoversBackRow(float off, ChestClosingValues closing) {
+  return coverRow("Ph1_ToolUse_16.png",
+                  {.pair = CoverPair::Bone,
+                   .closing = true,
+                   .target = squareAround(chestPoint(), 60),
+                   .stages = {{.restAt = {96, 596 - off}, .moveBy = {130, 0}},
+                              {.restAt = {584, 607 - off},
+                               .moveBy = {-130, 0},
+                               .flipped = true,
+                               .feedbackAtBone = true}},
+                   .afterLast = [this, closing](int tool) {
+                     runAction(engine::Sequence::create(
+                         engine::DelayTime::create(1.0f),
+                         engine::CallFunc::create([this, closing] { closeChest(closing); })));
+                     handOver(tool, 0.5f, 3.0f);
+                   }});
 }
 
 // --- the closing: stitches, lotion and the bandage

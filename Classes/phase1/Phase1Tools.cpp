@@ -107,7 +107,7 @@ std::vector<ToolRow> Phase1::createTools() {
       // 16: puts the heart covers back; the hand then holds the bone out
       heartCoversBackRow(off, Rect(364, 457 - off, 100, 100)),
       // 17: puts the bone covers back; the chest closes
-      boneCoversBackRow(off),
+      boneCoversBackRow(off, {.bloodShowsAgain = true}),
       // 18 to 20: stitches, lotion and the bandage that ends the operation
       stitchRow(),
       lotionRow(1.0f),

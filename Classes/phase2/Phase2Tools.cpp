@@ -70,7 +70,7 @@ std::vector<ToolRow> Phase2::createTools() {
       // 20: closes the heart covers; the hand then brings the bone back
       heartCoversBackRow(0, Rect(364, 457, 60, 60)),
       // 21: closes the bone covers; the chest closes
-      boneCoversBackRow(0),
+      boneCoversBackRow(0, {.bloodShowsAgain = false}),
       // 22 to 24: stitches, lotion and the bandage that ends the operation
       stitchRow(),
       lotionRow(0.5f),

@@ -249,6 +249,9 @@ TEST_F(Phase1Test, TheBoneFallsBackIntoTheHandAndSnapsIntoPlace) {
   seconds(0.1);
   EXPECT_TRUE(p1().picture("imgSpreader")->isVisible());  // closing, 1 s after the last cover
   EXPECT_FALSE(p1().picture("imgInnerHeart")->isVisible());
+  // The first operation shows its blood again over the closed cut.
+  EXPECT_TRUE(p1().picture("imgTool1Line3")->isVisible());
+  EXPECT_EQ(p1().picture("imgTool1Line3")->getOpacity(), 255);
 }
 
 TEST_F(Phase1Test, ElevenStitchesEachCountOnce) {

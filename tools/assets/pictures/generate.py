@@ -16,7 +16,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 import registry  # noqa: E402
-import common, menus, op1, op2, op3, op4  # noqa: E402,F401  (each module registers its pictures)
+import levels  # noqa: E402
+
+levels.load_pictures()  # each module registers its pictures
 
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 

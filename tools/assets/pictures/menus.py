@@ -2,6 +2,7 @@
 the round buttons, the four level cards, arrows, home and the loading spinner."""
 import math
 import random
+import levels
 from registry import add, picture, area
 from style import *
 
@@ -265,11 +266,14 @@ def card(n):
     return d
 
 
-for n, what in ((1, 'a big red heart and a stethoscope: the heart check-up'),
-                (2, 'a heart with a pink patch and stitches: the heart repair'),
-                (3, 'a tummy with two cheeky germs: the tummy operation'),
-                (4, 'a leg with a bandage: the leg operation')):
-    add('LS_Level_%d.png' % n, 500, 700, card(n), 'level card %d: %s, with a gold number badge' % (n, what),
+CARD_SHOWS = {1: 'a big red heart and a stethoscope: the heart check-up',
+              2: 'a heart with a pink patch and stitches: the heart repair',
+              3: 'a tummy with two cheeky germs: the tummy operation',
+              4: 'a leg with a bandage: the leg operation'}
+
+for n, name in enumerate(levels.cards(), 1):
+    what = CARD_SHOWS.get(n, 'operation %d' % n)
+    add(name, 500, 700, card(n), 'level card %d: %s, with a gold number badge' % (n, what),
         'the whole card (500 x 560 on screen) is the tap area that starts the operation' if n == 1 else
         'same size as the other cards')
 
