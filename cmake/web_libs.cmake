@@ -21,9 +21,13 @@ endfunction()
 ps_web_library(ZLIB::ZLIB LIBS libz.a)
 ps_web_library(PNG::PNG LIBS libpng16.a libz.a)
 ps_web_library(PkgConfig::PUGIXML LIBS libpugixml.a)
-ps_web_library(PkgConfig::FONTS LIBS libfreetype.a)
+ps_web_library(PkgConfig::FONTS LIBS libfreetype.a libz.a)
 set_property(TARGET PkgConfig::FONTS APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES
                                                      "${PS_WEB_LIBS}/include/freetype2")
 ps_web_library(nlohmann_json::nlohmann_json)
 ps_web_library(CLI11::CLI11)
 add_library(PkgConfig::GFX INTERFACE IMPORTED GLOBAL)
+
+# The command line parser and the JSON reader report errors by throwing.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

@@ -64,9 +64,9 @@ struct RunLoop::State {
   Backend& backend;
   RunOptions& opts;
   const RunHooks& hooks;
-  std::unique_ptr<std::ofstream> record;
+  std::unique_ptr<std::ofstream> record{};
   size_t nextEvent = 0;
-  std::vector<bool> shotDone;
+  std::vector<bool> shotDone{};
   uint64_t frame = 0;
   bool started = false;
 };

@@ -57,10 +57,12 @@ mergeInto(LibraryManager.library, {
       }
       return psAudio.buffers[path];
     },
-    // A voice: {buffer, loop, pitch, gain node, out, source, startedAt, offset, paused, gone}.
-    voice: function(path, loop, pitch, pan, gain, out) {
+    // A voice: {buffer, loop, pitch, gain node, source, startedAt, offset, paused, gone}, heard
+    // through the music's or the effects' volume.
+    voice: function(path, loop, pitch, pan, gain, music) {
       var ctx = psAudio.context();
       if (!ctx) return null;
+      var out = music ? psAudio.musicGain : psAudio.effectsGain;
       var v = {loop: loop, pitch: pitch, offset: 0, paused: false, gone: false, source: null};
       v.gain = ctx.createGain();
       v.gain.gain.value = gain;
@@ -123,7 +125,7 @@ mergeInto(LibraryManager.library, {
   ps_web_music_play__deps: ['$psAudio'],
   ps_web_music_play: function(pathPtr, loop) {
     if (psAudio.music) psAudio.end(psAudio.music);
-    psAudio.music = psAudio.voice(UTF8ToString(pathPtr), !!loop, 1, 0, 1, psAudio.musicGain);
+    psAudio.music = psAudio.voice(UTF8ToString(pathPtr), !!loop, 1, 0, 1, true);
   },
   ps_web_music_stop__deps: ['$psAudio'],
   ps_web_music_stop: function() {
@@ -144,8 +146,7 @@ mergeInto(LibraryManager.library, {
   ps_web_effect_play__deps: ['$psAudio'],
   ps_web_effect_play: function(pathPtr, loop, pitch, pan, gain) {
     if (!psAudio.context()) return 0;
-    var v = psAudio.voice(UTF8ToString(pathPtr), !!loop, pitch > 0 ? pitch : 1, pan, gain,
-                          psAudio.effectsGain);
+    var v = psAudio.voice(UTF8ToString(pathPtr), !!loop, pitch > 0 ? pitch : 1, pan, gain, false);
     v.id = psAudio.nextId++;
     psAudio.voices[v.id] = v;
     return v.id;

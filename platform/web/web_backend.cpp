@@ -7,6 +7,9 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <iterator>
+#include <optional>
+
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/image_decoder.h"
@@ -21,6 +24,11 @@ using runner::ScriptEvent;
 using Type = ScriptEvent::Type;
 
 // The page's event types (web_library.js), in its order.
+// What a dialog on the page stands for, and its buttons in the page's order.
+enum DialogKind { kMessageBox = 0, kAlert = 1 };
+constexpr int kDialogButtons[] = {engine::kAlertReturn, engine::kAlertCancel, engine::kAlertOther,
+                                  engine::kAlertOther};
+
 constexpr Type kPageEvents[] = {Type::Down,    Type::Move,       Type::Up,        Type::Cancel,
                                 Type::KeyBack, Type::Background, Type::Foreground};
 
@@ -36,6 +44,8 @@ struct WebBackend::State {
   bool lost = false;
   bool restored = false;
   bool headless = false;
+  bool alertShown = false;
+  std::optional<int> alertAnswer;  // the page's button, handed over at the next frame
   int width = 0, height = 0;
 
   bool makeRenderer(std::string* error) {
@@ -102,6 +112,27 @@ void WebBackend::pollInput(std::vector<ScriptEvent>& out) {
   }
   out.insert(out.end(), s_->input.begin(), s_->input.end());
   s_->input.clear();
+  showOrAnswerAlert();
+}
+
+// Headless runs leave the dialog to the script's "alert" line, as the headless runner does.
+void WebBackend::showOrAnswerAlert() {
+  runner::PendingAlert& alert = pendingAlert();
+  if (!alert.isOpen()) {
+    s_->alertShown = false;
+    return;
+  }
+  if (s_->alertAnswer) {
+    int button = *s_->alertAnswer;
+    s_->alertAnswer.reset();
+    s_->alertShown = false;
+    return alert.answer(button);
+  }
+  if (s_->alertShown || s_->headless) return;
+  s_->alertShown = true;
+  const engine::AlertRequest& r = *alert.request();
+  ps_web_show_dialog(kAlert, r.title.c_str(), r.message.c_str(), r.returnText.c_str(),
+                     r.cancelText.c_str(), r.otherText.c_str());
 }
 
 bool WebBackend::needsDraw(bool screenshotDue) const {
@@ -145,7 +176,7 @@ void WebBackend::stop() {
 
 void WebBackend::showMessageBox(const std::string& title, const std::string& text) {
   engine::log("message box: %s: %s", title.c_str(), text.c_str());
-  ps_web_show_dialog(title.c_str(), text.c_str(), "OK", "", "");
+  ps_web_show_dialog(kMessageBox, title.c_str(), text.c_str(), "OK", "", "");
 }
 
 bool WebBackend::openURL(const std::string& url) {
@@ -193,6 +224,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_input(int type, float fx, float fy) 
     return;
   }
   s.input.push_back(e);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_dialog_answer(int kind, int index) {
+  if (!g_state || kind != web::kAlert || index < 0 ||
+      index >= static_cast<int>(std::size(web::kDialogButtons)))
+    return;
+  g_state->alertAnswer = web::kDialogButtons[index];
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_context(int back) {

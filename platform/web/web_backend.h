@@ -37,6 +37,7 @@ class WebBackend : public runner::Backend {
   struct State;
 
  private:
+  void showOrAnswerAlert();
   std::unique_ptr<State> s_;
   bool drawThisFrame_ = true;
 };

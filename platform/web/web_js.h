@@ -5,7 +5,7 @@
 extern "C" {
 // web_library.js
 void ps_web_install_input();
-void ps_web_show_dialog(const char* title, const char* text, const char* returnText,
+void ps_web_show_dialog(int kind, const char* title, const char* text, const char* returnText,
                         const char* cancelText, const char* otherText);
 int ps_web_open_tab(const char* url);
 void ps_web_set_title(const char* title);
@@ -25,7 +25,7 @@ void ps_web_effects_all(int what);
 
 // Called by the page (exported).
 void ps_web_input(int type, float fx, float fy);
-void ps_web_dialog_answer(int index);
+void ps_web_dialog_answer(int kind, int index);
 void ps_web_context(int back);
 void ps_web_audio_held();
 }

@@ -82,9 +82,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // A dialog on the page over the canvas; the game goes on underneath. Buttons (an empty text:
-  // none) answer with their index through ps_web_dialog_answer: 0 return, 1 cancel, 2 other,
-  // and 3 for closing it another way (Escape on the dialog).
-  ps_web_show_dialog: function(titlePtr, textPtr, returnPtr, cancelPtr, otherPtr) {
+  // none) answer with their index through ps_web_dialog_answer(kind, index): 0 return,
+  // 1 cancel, 2 other, and 3 for closing it another way (Escape on the dialog).
+  ps_web_show_dialog: function(kind, titlePtr, textPtr, returnPtr, cancelPtr, otherPtr) {
     var old = document.getElementById('ps-dialog');
     if (old) old.remove();
     var box = document.createElement('div');
@@ -104,7 +104,7 @@ mergeInto(LibraryManager.library, {
       b.textContent = label;
       b.addEventListener('click', function() {
         box.remove();
-        _ps_web_dialog_answer(index);
+        _ps_web_dialog_answer(kind, index);
       });
       row.appendChild(b);
     });
@@ -113,7 +113,7 @@ mergeInto(LibraryManager.library, {
       if (e.key !== 'Escape') return;
       e.stopPropagation();
       box.remove();
-      _ps_web_dialog_answer(3);
+      _ps_web_dialog_answer(kind, 3);
     });
     document.body.appendChild(box);
     var first = box.querySelector('button');
