@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
 
   GameApp& app = createGameApp();
   app.setCurrentLanguageCode(g.page.lang);
-  g.host = std::make_unique<deskhost::DesktopHost>(
-      deskhost::HostConfig{kPackFolder, g.page.mountDelay});
+  g.host =
+      std::make_unique<deskhost::DesktopHost>(deskhost::HostConfig{kPackFolder, g.page.mountDelay});
   HostLayer::setCurrent(g.host.get());
   g.hooks.beforeLaunch = [] { g.host->createView(kWindowTitle); };
   g.hooks.onFrame = [](double time) { g.host->onFrame(time); };

@@ -166,11 +166,11 @@ bool WebBackend::capture(const std::string& path) {
   return false;
 }
 
+// The context stays with the canvas, so the page keeps showing the last frame.
 void WebBackend::stop() {
   if (!s_->context) return;
   engine::AudioEngine::getInstance()->setBackend(nullptr);
   s_->renderer.reset();
-  emscripten_webgl_destroy_context(s_->context);
   s_->context = 0;
 }
 

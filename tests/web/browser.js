@@ -6,12 +6,14 @@
 //
 //   node browser.js --root DIR [--mount /scripts=DIR] --query 'QUERY' --log FILE
 //                   [--screenshot FILE] [--compare PNG] [--timeout S] [--lose-context S]
-//                   [--storage TEXT] [--deny-storage] [--hold-audio] [--measure]
+//                   [--storage TEXT] [--deny-storage] [--storage-full] [--hold-audio]
+//                   [--measure]
 //
 // --compare checks the screenshot against another PNG with the golden tests' tolerance.
 // --lose-context S loses the WebGL context S seconds (real time) after the first frame and
 // gives it back a second later. --storage puts TEXT in local storage before the page loads;
-// --deny-storage makes local storage throw (as in private mode); --hold-audio keeps the
+// --deny-storage makes local storage throw (as in private mode), --storage-full makes every
+// write to it fail as a full storage does; --hold-audio keeps the
 // browser's autoplay rule (sound waits for a touch). --measure prints the load figures.
 'use strict';
 const fs = require('fs');
@@ -34,6 +36,7 @@ for (let i = 2; i < process.argv.length; ++i) {
     '--lose-context': () => { opts.loseContext = Number(next()); },
     '--storage': () => { opts.storage = next(); },
     '--deny-storage': () => { opts.denyStorage = true; },
+    '--storage-full': () => { opts.storageFull = true; },
     '--hold-audio': () => { opts.holdAudio = true; },
     '--measure': () => { opts.measure = true; },
   };
@@ -129,6 +132,9 @@ function storageSetup() {
   if (opts.denyStorage)
     parts.push(`Object.defineProperty(window, 'localStorage', {get() {
       throw new DOMException('The operation is insecure.', 'SecurityError'); }});`);
+  if (opts.storageFull)
+    parts.push(`Storage.prototype.setItem = function() {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };`);
   return parts.join('\n');
 }
 
