@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Globals.h"
+#include "HintAnimation.h"
 #include "ImageChange.h"
 #include "Levels.h"
 #include "MainScreen.h"
@@ -42,9 +43,7 @@ struct LevelScreen::Arrow {
 };
 
 std::shared_ptr<Scene> LevelScreen::createScene() {
-  auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return sceneWith(create());
 }
 
 std::shared_ptr<LevelScreen> LevelScreen::create() {
@@ -158,6 +157,11 @@ void LevelScreen::startOperation() {
   if (ad == AdRequest::Before) demoClass::ShowFullScreenAd();
   Director::getInstance()->replaceScene(TransitionFade::create(1.0f, scene));
   if (ad == AdRequest::After) demoClass::ShowFullScreenAd();
+}
+
+// A child who does not know where to start is shown the card.
+std::vector<HintStroke> LevelScreen::idleGesture() const {
+  return pressOn(imgLevelCard.get());
 }
 
 void LevelScreen::onBackKey() {

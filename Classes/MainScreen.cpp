@@ -6,6 +6,7 @@
 
 #include "GameSettings.h"
 #include "Globals.h"
+#include "HintAnimation.h"
 #include "HostLayer.h"
 #include "ImageChange.h"
 #include "LevelScreen.h"
@@ -58,9 +59,7 @@ void openStorePage(const std::string& url) {
 }  // namespace
 
 std::shared_ptr<Scene> MainScreen::createScene() {
-  auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return sceneWith(create());
 }
 
 std::shared_ptr<MainScreen> MainScreen::create() {
@@ -155,6 +154,11 @@ void MainScreen::onPlayButton() {
                                      Director::getInstance()->replaceScene(
                                          TransitionFade::create(1.0f, LevelScreen::createScene()));
                                    })));
+}
+
+// A child who does not know where to start is shown the play button.
+std::vector<HintStroke> MainScreen::idleGesture() const {
+  return pressOn(imgPlayButton.get());
 }
 
 void MainScreen::onBackKey() {

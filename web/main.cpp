@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 
   engine::FileUtils::getInstance()->setDefaultResourceRoot(std::string(kPackFolder) + "/DATA");
   g.opts.storeFile.clear();
-  engine::UserDefault::setBackend(std::make_unique<web::LocalStorage>(kStoreKey));
+  engine::UserDefault::setBackend(std::make_shared<web::LocalStorage>(kStoreKey));
   gameSettings() = defaultGameSettings();
 
   GameApp& app = createGameApp();

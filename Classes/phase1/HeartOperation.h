@@ -93,13 +93,7 @@ struct StitchValues {
 
 class HeartOperation : public operation::OperationScene {
  public:
-  // What tests read.
-  engine::Sprite* picture(const char* member) const;
-  engine::ProgressTimer* cover(CoverPair pair, int which) const;
-  const std::vector<engine::Handle<engine::Sprite>>& stitches() const { return Taka; }
-  const std::vector<engine::Handle<engine::Sprite>>& dots() const { return cutterHints; }
-  engine::ProgressTimer* bar() const { return progressBar.get(); }
-  engine::Label* meterLabel() const { return lblMeterValue.get(); }
+  // What tests read (the pictures they find by name).
   int boneDrag() const { return boneDragState; }
   const HeartLayout& layout() const { return layout_; }
 
@@ -111,6 +105,7 @@ class HeartOperation : public operation::OperationScene {
   virtual std::vector<std::string> panelIcons() const = 0;
   void createLayout() override;
   void createCheckPoints() override;
+  engine::ProgressTimer* cover(CoverPair pair, int which) const;  // which: 1 or 2
 
   // The order of the heart operations' own touch tests around the frame's.
   void beforePick() override;
@@ -181,6 +176,13 @@ class HeartOperation : public operation::OperationScene {
   Vec2 chestPoint() const;
   Vec2 bonePoint() const;
   operation::MarkerDef chestMarker() const;
+
+  // --- gestures of the idle hint that read the scene
+  bool tool2SetDown() const;
+  std::vector<Vec2> dotsToSaw() const;
+  operation::GesturePart stitchesGesture(
+      const std::vector<engine::Handle<engine::Sprite>>& stitches) const;
+  operation::GesturePart boneBackGesture() const;
 
   // --- the heart operations' own members (names as the game's design uses them)
   engine::Handle<engine::Sprite> imgPillow, imgBody, imgBodyBlink;

@@ -31,6 +31,7 @@ std::vector<ToolRow> Phase2::createTools() {
        .tip = {150, 150},
        .clamp = {.maxX = kStethoscopeMaxX},
        .markers = {{.at = {499, 573}}, {.at = {296, 570}, .slot = 1}},
+       .gesture = {{.points = {{499, 573}}}},
        .onMove =
            [this, v = heart::ReadingValues{{335, 423}, {402, 552}}] {
              if (touchPos.x >= kStethoscopeMaxX)
@@ -51,6 +52,7 @@ std::vector<ToolRow> Phase2::createTools() {
       {.picture = "Ph1_ToolUse_7.png",
        .anchor = {0.8f, 0.3f},
        .tip = {-100, 160},
+       .gesture = {checkPointsGesture()},
        .paint = PaintDef{.copy = [this] { return bodyAndLineCopy(); },
                          .afterCopy = [this] { showCutUnderCopy(); },
                          .onDone = [this] { cutDone(); }}},

@@ -4,8 +4,9 @@
 
 #include <SDL.h>
 
-#include "desktop/alert_box.h"
+#include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
+#include "desktop/letterbox.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/sdl_input.h"
 #include "engine/audio/audio_engine.h"
@@ -13,6 +14,7 @@
 #include "engine/io/image_decoder.h"
 #include "engine/log.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace desktop {
 
@@ -22,24 +24,82 @@ struct DesktopBackend::State {
   InputState input;
   std::string title = "Pretend Surgery";
   Uint64 nextFrame = 0;
+  WindowPrefs prefs;
+  int iconWidth = 0, iconHeight = 0;
+  std::vector<unsigned char> icon;
 
+  // The frame size the director knows stays the frame's: the window only frames the picture.
   void syncWindowSize() {
     SDL_Point size = window->windowSize();
     input.windowWidth = size.x;
     input.windowHeight = size.y;
-    engine::Director::getInstance()->setFrameSize(
-        {static_cast<float>(size.x), static_cast<float>(size.y)});
+    prefs.fullscreen = window->fullscreen();
+    if (!prefs.fullscreen) {
+      prefs.width = size.x;
+      prefs.height = size.y;
+    }
+  }
+
+  GameDialog dialog;
+
+  void toggleFullscreen() {
+    window->setFullscreen(!window->fullscreen());
+    syncWindowSize();
   }
 };
 
-DesktopBackend::DesktopBackend() : s_(std::make_unique<State>()) {}
+namespace {
+
+// Escape (the back key) and Enter close an open dialog with its safe answer; Alt+Enter stays
+// the full-screen key.
+bool isDialogKey(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  SDL_Keycode k = e.key.keysym.sym;
+  bool enter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && !(e.key.keysym.mod & KMOD_ALT);
+  return enter || k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+}
+
+bool isTouch(const runner::ScriptEvent& e) {
+  using T = runner::ScriptEvent::Type;
+  return e.type == T::Down || e.type == T::Move || e.type == T::Up || e.type == T::Cancel;
+}
+
+}  // namespace
+
+// The dialog follows the pending alert: it opens for a new one and closes when a script's
+// "alert" line answered it. A touch the game holds when it opens is cancelled for the game.
+void DesktopBackend::followAlert(std::vector<runner::ScriptEvent>& out) {
+  const engine::AlertRequest* pending = pendingAlert().request();
+  GameDialog& dialog = s_->dialog;
+  if (!pending) {
+    if (dialog.isOpen()) dialog.close();
+    return;
+  }
+  const engine::AlertRequest* shown = dialog.request();
+  if (shown && shown->title == pending->title && shown->message == pending->message) return;
+  if (s_->input.mouseDown || s_->input.fingerDown) {
+    runner::ScriptEvent cancel;
+    cancel.type = runner::ScriptEvent::Type::Cancel;
+    out.push_back(cancel);
+    s_->input.mouseDown = s_->input.fingerDown = false;
+  }
+  dialog.open(*pending, engine::Director::getInstance()->getWinSize(),
+              [this](int button) { pendingAlert().answer(button); });
+}
+
+DesktopBackend::DesktopBackend(WindowPrefs prefs) : s_(std::make_unique<State>()) {
+  s_->prefs = prefs;
+}
 DesktopBackend::~DesktopBackend() {
   stop();
 }
 
 bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
-  s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, error);
+  s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error);
   if (!s_->window) return false;
+  s_->input.frameWidth = opts.frameWidth;
+  s_->input.frameHeight = opts.frameHeight;
+  if (!s_->icon.empty()) s_->window->setIcon(s_->iconWidth, s_->iconHeight, s_->icon.data());
   s_->renderer = engine::GLRenderer::create(error);
   if (!s_->renderer) {
     *error = "no usable GL context: " + *error;
@@ -61,15 +121,32 @@ bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
 void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
   if (!s_->window) return;
   s_->input.design = engine::Director::getInstance()->getWinSize();
+  followAlert(out);
   SDL_Event e;
-  while (SDL_PollEvent(&e)) translateEvent(e, s_->input, out);
+  std::vector<runner::ScriptEvent> events;
+  while (SDL_PollEvent(&e)) {
+    if (s_->dialog.isOpen() && isDialogKey(e)) {
+      s_->dialog.safeAnswer();
+      continue;
+    }
+    translateEvent(e, s_->input, events);
+  }
+  for (const auto& ev : events) {
+    if (s_->dialog.isOpen() && isTouch(ev))
+      s_->dialog.touch(ev);
+    else
+      out.push_back(ev);
+  }
+  // Closing the window says yes to an open dialog: the game hears the answer it would have had.
+  if (s_->input.quit && s_->dialog.isOpen()) s_->dialog.answer(engine::kAlertReturn);
+  if (s_->input.toggleFullscreen) {
+    s_->input.toggleFullscreen = false;
+    s_->toggleFullscreen();
+  }
   if (s_->input.resized) {
     s_->input.resized = false;
     s_->syncWindowSize();
   }
-  // A dialog asked for during the last frame is shown now, outside the game's own call.
-  if (const engine::AlertRequest* request = pendingAlert().request())
-    pendingAlert().answer(showAlertBox(*request, s_->window->window()));
 }
 
 bool DesktopBackend::quitRequested() const {
@@ -81,10 +158,16 @@ void DesktopBackend::beginDraw() {
   SDL_Point px = s_->window->drawableSize();
   s_->renderer->beginFrame(0, px.x, px.y, engine::Director::getInstance()->getWinSize(),
                            {0, 0, 0, 1});
+  // GL counts rows from the bottom.
+  SDL_Rect pic = letterbox(px.x, px.y, s_->input.frameWidth, s_->input.frameHeight);
+  s_->renderer->setScreenArea(pic.x, px.y - pic.y - pic.h, pic.w, pic.h);
 }
 
 void DesktopBackend::endDraw() {
-  if (s_->renderer) s_->renderer->endFrame();
+  if (!s_->renderer) return;
+  if (s_->dialog.isOpen())
+    engine::drawTree(*s_->renderer, *s_->dialog.root(), engine::AffineTransform::identity());
+  s_->renderer->endFrame();
 }
 
 bool DesktopBackend::capture(const std::string& path) {
@@ -108,8 +191,21 @@ void DesktopBackend::waitForNextFrame(double interval) {
   if (now < s_->nextFrame) SDL_Delay(static_cast<Uint32>((s_->nextFrame - now) * 1000 / freq));
 }
 
+void DesktopBackend::setIcon(int width, int height, std::vector<unsigned char> rgba) {
+  if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return;
+  s_->iconWidth = width;
+  s_->iconHeight = height;
+  s_->icon = std::move(rgba);
+  if (s_->window) s_->window->setIcon(width, height, s_->icon.data());
+}
+
+WindowPrefs DesktopBackend::windowPrefs() const {
+  return s_->prefs;
+}
+
 void DesktopBackend::stop() {
   if (!s_->window) return;
+  s_->syncWindowSize();
   // Sound and GPU storage go before the context and the device they belong to.
   engine::AudioEngine::getInstance()->setBackend(nullptr);
   s_->renderer.reset();

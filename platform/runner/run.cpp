@@ -1,6 +1,8 @@
 // The main loop. Everything runs on this one thread, the host's calls included.
 #include "runner/run.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -60,15 +62,19 @@ void requestCapture(const std::string& path) {
 }
 
 struct RunLoop::State {
+  State(engine::Application& a, Backend& b, RunOptions& o, const RunHooks& h)
+      : app(a), backend(b), opts(o), hooks(h) {}
   engine::Application& app;
   Backend& backend;
   RunOptions& opts;
   const RunHooks& hooks;
-  std::unique_ptr<std::ofstream> record{};
+  std::unique_ptr<std::ofstream> record;
   size_t nextEvent = 0;
-  std::vector<bool> shotDone{};
+  std::vector<bool> shotDone;
   uint64_t frame = 0;
   bool started = false;
+  bool saidNotRunning = false;
+  bool saidOutside = false;
 };
 
 namespace {
@@ -80,15 +86,22 @@ double& frameTime() {
 
 RunLoop::RunLoop(engine::Application& app, Backend& backend, RunOptions& opts,
                  const RunHooks& hooks)
-    : s_(new State{app, backend, opts, hooks}) {}
+    : s_(std::make_unique<State>(app, backend, opts, hooks)) {}
 
-RunLoop::~RunLoop() = default;
+RunLoop::~RunLoop() {
+  stop();
+}
+
+bool RunLoop::running() const {
+  return s_->started;
+}
 
 double RunLoop::time() const {
   return static_cast<double>(s_->frame) * kFrameInterval;
 }
 
 int RunLoop::start() {
+  if (s_->started) return -1;
   RunOptions& opts = s_->opts;
   Backend& backend = s_->backend;
   if (opts.seed)
@@ -100,6 +113,8 @@ int RunLoop::start() {
   director->setFrameSize(
       {static_cast<float>(opts.frameWidth), static_cast<float>(opts.frameHeight)});
   frameTime() = 0;
+  s_->frame = 0;
+  s_->nextEvent = 0;
   if (opts.logTime) engine::setLogClock([] { return frameTime(); });
   director->onSceneStarted = [](const std::string& name) {
     engine::log("scene: %s", name.c_str());
@@ -135,6 +150,11 @@ int RunLoop::start() {
 
 bool RunLoop::step() {
   State& s = *s_;
+  if (!s.started) {
+    if (!s.saidNotRunning) engine::log("run: a frame was asked for while the game is not running");
+    s.saidNotRunning = true;
+    return false;
+  }
   auto* director = engine::Director::getInstance();
   double now = static_cast<double>(++s.frame) * kFrameInterval;
   frameTime() = now;
@@ -143,14 +163,14 @@ bool RunLoop::step() {
   while (s.nextEvent < events.size() && events[s.nextEvent].time <= now + kEpsilon) {
     const ScriptEvent& e = events[s.nextEvent++];
     if (s.record) *s.record << formatEvent(e) << "\n";
-    deliver(e, s.app, s.backend);
+    runner::deliver(e, s.app, s.backend);
   }
   std::vector<ScriptEvent> real;
   s.backend.pollInput(real);
   for (auto& e : real) {
     e.time = now;
     if (s.record) *s.record << formatEvent(e) << "\n";
-    deliver(e, s.app, s.backend);
+    runner::deliver(e, s.app, s.backend);
   }
   if (s.backend.quitRequested()) return false;
 
@@ -188,6 +208,41 @@ int RunLoop::stop() {
   engine::setLogClock({});
   engine::Platform::setCurrent(nullptr);
   return 0;
+}
+
+void RunLoop::deliver(ScriptEvent e) {
+  State& s = *s_;
+  if (!s.started) {
+    if (!s.saidNotRunning) engine::log("run: input arrived while the game is not running; dropped");
+    s.saidNotRunning = true;
+    return;
+  }
+  e.time = time();
+  if (s.record) *s.record << formatEvent(e) << "\n";
+  runner::deliver(e, s.app, s.backend);
+}
+
+void RunLoop::touch(ScriptEvent::Type type, int finger, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    engine::log("run: a touch at (%g, %g) is not a point; dropped", static_cast<double>(x),
+                static_cast<double>(y));
+    return;
+  }
+  engine::Size frame = engine::Director::getInstance()->getFrameSize();
+  float cx = std::clamp(x, 0.0f, frame.width), cy = std::clamp(y, 0.0f, frame.height);
+  if ((cx != x || cy != y) && !s_->saidOutside && s_->started) {
+    engine::log("run: a touch at (%.0f, %.0f) lies outside the %.0fx%.0f frame; taken at its edge",
+                static_cast<double>(x), static_cast<double>(y), static_cast<double>(frame.width),
+                static_cast<double>(frame.height));
+    s_->saidOutside = true;
+  }
+  engine::Vec2 p = engine::Director::getInstance()->convertToGL({cx, cy});
+  ScriptEvent e;
+  e.type = type;
+  e.finger = finger;
+  e.x = p.x;
+  e.y = p.y;
+  deliver(e);
 }
 
 int run(engine::Application& app, Backend& backend, RunOptions& opts, const RunHooks& hooks) {

@@ -23,9 +23,10 @@ struct RunHooks {
   std::function<void(double time)> afterDraw;
 };
 
-// The run in three calls, for hosts that drive the frames themselves (the browser's animation
-// frames, a phone's render thread): start, then one step per frame until it says the run is
-// over, then stop. run() below is the same three for hosts that own their loop.
+// The run in three calls, for hosts that drive the frames themselves (a phone's render thread,
+// the browser's animation frames): start, then one step per frame until it says the run is
+// over, then stop. Between steps such a host hands its input over with deliver() or touch().
+// run() below is the same three for hosts that own their loop.
 class RunLoop {
  public:
   RunLoop(engine::Application& app, Backend& backend, RunOptions& opts, const RunHooks& hooks);
@@ -36,9 +37,17 @@ class RunLoop {
   // One frame on the 1/60 s clock: events, logic, drawing, screenshots. false: the run is over
   // (--until, the app's end, or the window closing); call stop().
   bool step();
-  // Ends the run; returns the process exit code.
+  // Ends the run; returns the process exit code. Safe to call twice.
   int stop();
+  bool running() const;
+  // The game time the last step reached.
   double time() const;
+
+  // An event from the host, delivered at once (touches in design points); recorded like real
+  // input. Ignored with one log line when the run is not going.
+  void deliver(ScriptEvent e);
+  // A touch in view pixels (origin top-left, y down) as a phone reports it.
+  void touch(ScriptEvent::Type type, int finger, float x, float y);
 
   struct State;
 

@@ -1,4 +1,5 @@
-// The key-value store: a JSON object on disk, written atomically; a broken file is kept aside.
+// The key-value store: typed reads and writes over its keeper; the default keeper, a JSON
+// object on disk, written atomically; a broken file is kept aside.
 #include "engine/io/store.h"
 
 #include <fcntl.h>
@@ -11,17 +12,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/atomic_file.h"
 #include "engine/log.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace engine {
-
-struct UserDefault::Impl {
-  std::string path;
-  json data = json::object();
-};
 
 namespace {
 std::unique_ptr<UserDefault>& instance() {
@@ -32,9 +29,9 @@ std::string& storePath() {
   static std::string p = "UserDefault.json";
   return p;
 }
-std::unique_ptr<StoreBackend>& backend() {
-  static std::unique_ptr<StoreBackend> b;
-  return b;
+std::shared_ptr<StoreBackend>& customKeeper() {
+  static std::shared_ptr<StoreBackend> k;
+  return k;
 }
 
 // Every value must be one the store can hold.
@@ -69,46 +66,64 @@ void moveAside(const std::string& path, const std::string& why) {
         why.c_str(), aside.c_str());
 }
 
-bool fsyncPath(const std::string& p, int flags) {
-  int fd = ::open(p.c_str(), flags);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
 }  // namespace
 
-UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
-  if (StoreBackend* b = backend().get()) {
-    std::optional<std::string> text = b->load();
-    if (!text) return;
-    json j = json::parse(*text, nullptr, false);
-    std::string why = "not valid JSON";
-    if (j.is_discarded() || !wellTyped(j, &why)) {
-      b->keepAside(*text);
-      log("store: the store in %s is unreadable (%s); kept aside; starting empty",
-          b->name().c_str(), why.c_str());
-      return;
-    }
-    impl_->data = std::move(j);
-    return;
-  }
-  impl_->path = storePath();
+namespace {
+// The JSON file: read whole when the store opens, written whole at each flush.
+class JsonFileStore final : public StoreBackend {
+ public:
+  explicit JsonFileStore(std::string path);
+  std::optional<StoreValue> read(const std::string& key) override;
+  void write(const std::string& key, const StoreValue& value) override;
+  void erase(const std::string& key) override { data_.erase(key); }
+  bool flush() override;
+
+ private:
+  std::string path_;
+  bool writeFailed_ = false;  // said so once; later failures stay quiet
+  json data_ = json::object();
+};
+}  // namespace
+
+JsonFileStore::JsonFileStore(std::string path) : path_(std::move(path)) {
   std::error_code ec;
-  if (!fs::exists(impl_->path, ec)) return;
-  std::ifstream in(impl_->path, std::ios::binary);
+  if (!fs::exists(path_, ec)) return;
+  std::ifstream in(path_, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   if (!in.good() && !in.eof()) {
-    moveAside(impl_->path, "read error");
+    moveAside(path_, "read error");
     return;
   }
   json j = json::parse(text, nullptr, false);
   std::string why = "not valid JSON";
   if (j.is_discarded() || !wellTyped(j, &why)) {
-    moveAside(impl_->path, why);
+    moveAside(path_, why);
     return;
   }
-  impl_->data = std::move(j);
+  data_ = std::move(j);
+}
+
+std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
+  auto it = data_.find(key);
+  if (it == data_.end()) return std::nullopt;
+  if (it->is_boolean()) return it->get<bool>();
+  if (it->is_number_integer()) return it->get<long long>();
+  if (it->is_number()) return it->get<double>();
+  if (it->is_string()) return it->get<std::string>();
+  return std::nullopt;
+}
+
+void JsonFileStore::write(const std::string& key, const StoreValue& value) {
+  std::visit([&](const auto& v) { data_[key] = v; }, value);
+}
+
+struct UserDefault::Impl {
+  std::shared_ptr<StoreBackend> keeper;
+};
+
+UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
+  impl_->keeper = customKeeper();
+  if (!impl_->keeper) impl_->keeper = std::make_shared<JsonFileStore>(storePath());
 }
 
 UserDefault::~UserDefault() = default;
@@ -120,94 +135,85 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::setStorePath(const std::string& file) {
   storePath() = file;
+  customKeeper().reset();
+  instance().reset();
+}
+void UserDefault::setBackend(std::shared_ptr<StoreBackend> keeper) {
+  customKeeper() = std::move(keeper);
   instance().reset();
 }
 const std::string& UserDefault::getStorePath() {
   return storePath();
-}
-void UserDefault::setBackend(std::unique_ptr<StoreBackend> b) {
-  backend() = std::move(b);
-  instance().reset();
 }
 void UserDefault::reset() {
   instance().reset();
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) const {
-  auto it = impl_->data.find(key);
-  return it != impl_->data.end() && it->is_boolean() ? it->get<bool>() : def;
+  auto v = impl_->keeper->read(key);
+  const bool* b = v ? std::get_if<bool>(&*v) : nullptr;
+  return b ? *b : def;
 }
 int UserDefault::getIntegerForKey(const std::string& key, int def) const {
-  auto it = impl_->data.find(key);
-  if (it == impl_->data.end() || !it->is_number()) return def;
-  if (it->is_number_float()) return static_cast<int>(it->get<double>());
-  return static_cast<int>(it->get<long long>());
+  auto v = impl_->keeper->read(key);
+  if (!v) return def;
+  if (const long long* i = std::get_if<long long>(&*v)) return static_cast<int>(*i);
+  if (const double* d = std::get_if<double>(&*v)) return static_cast<int>(*d);
+  return def;
 }
 float UserDefault::getFloatForKey(const std::string& key, float def) const {
   return static_cast<float>(getDoubleForKey(key, def));
 }
 double UserDefault::getDoubleForKey(const std::string& key, double def) const {
-  auto it = impl_->data.find(key);
-  return it != impl_->data.end() && it->is_number() ? it->get<double>() : def;
+  auto v = impl_->keeper->read(key);
+  if (!v) return def;
+  if (const double* d = std::get_if<double>(&*v)) return *d;
+  if (const long long* i = std::get_if<long long>(&*v)) return static_cast<double>(*i);
+  return def;
 }
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& def) const {
-  auto it = impl_->data.find(key);
-  return it != impl_->data.end() && it->is_string() ? it->get<std::string>() : def;
+  auto v = impl_->keeper->read(key);
+  const std::string* s = v ? std::get_if<std::string>(&*v) : nullptr;
+  return s ? *s : def;
 }
 void UserDefault::setBoolForKey(const std::string& key, bool v) {
-  impl_->data[key] = v;
+  impl_->keeper->write(key, v);
 }
 void UserDefault::setIntegerForKey(const std::string& key, int v) {
-  impl_->data[key] = v;
+  impl_->keeper->write(key, static_cast<long long>(v));
 }
 void UserDefault::setFloatForKey(const std::string& key, float v) {
-  impl_->data[key] = static_cast<double>(v);
+  impl_->keeper->write(key, static_cast<double>(v));
 }
 void UserDefault::setDoubleForKey(const std::string& key, double v) {
-  impl_->data[key] = v;
+  impl_->keeper->write(key, v);
 }
 void UserDefault::setStringForKey(const std::string& key, const std::string& v) {
-  impl_->data[key] = v;
+  impl_->keeper->write(key, v);
 }
 void UserDefault::deleteValueForKey(const std::string& key) {
-  impl_->data.erase(key);
+  impl_->keeper->erase(key);
 }
 bool UserDefault::hasKey(const std::string& key) const {
-  return impl_->data.contains(key);
+  return impl_->keeper->read(key).has_value();
 }
 
 bool UserDefault::flush() {
-  if (StoreBackend* b = backend().get()) return b->save(impl_->data.dump(1));
-  const std::string& path = impl_->path;
-  std::string tmp = path + ".tmp";
-  std::string text = impl_->data.dump(1);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log("store: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
-    return false;
+  return impl_->keeper->flush();
+}
+
+bool JsonFileStore::flush() {
+  std::string why;
+  if (writeFileAtomically(path_, data_.dump(1), &why)) {
+    writeFailed_ = false;
+    return true;
   }
-  size_t off = 0;
-  while (off < text.size()) {
-    ssize_t n = ::write(fd, text.data() + off, text.size() - off);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      log("store: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    off += static_cast<size_t>(n);
-  }
-  bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    log("store: cannot replace %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  std::string dir = fs::path(path).parent_path().string();
-  fsyncPath(dir.empty() ? "." : dir, O_RDONLY | O_DIRECTORY);
-  return true;
+  // One line per run: a store that cannot be written (a read-only home, a full disk) would
+  // otherwise repeat it at every flush while the game goes on without saving.
+  if (!writeFailed_)
+    log("store: cannot write %s (%s); the game goes on without saving", path_.c_str(), why.c_str());
+  writeFailed_ = true;
+  return false;
 }
 
 }  // namespace engine

@@ -1,27 +1,15 @@
-// The persistent key-value store (bool, int, float, string) in one JSON file. Flush is atomic;
-// an unreadable file is moved aside, logged, and the store starts empty.
+// The persistent key-value store (bool, int, float, string). By default it lives in one JSON
+// file: flush is atomic; an unreadable file is moved aside, logged, and the store starts empty.
+// A platform whose host keeps the values (a phone's preferences, a page's local storage) sets
+// its own keeper instead, and every read, write and flush goes through that.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
-namespace engine {
+#include "engine/io/store_backend.h"
 
-// Where the store's text is kept when it is not a file of its own: the browser's local storage,
-// a phone's preferences object. Without one the store is the file at the store path.
-class StoreBackend {
- public:
-  virtual ~StoreBackend() = default;
-  // The kept text; nullopt when nothing is kept yet.
-  virtual std::optional<std::string> load() = 0;
-  // Keeps text at once. false (after one log line of its own) when it could not.
-  virtual bool save(const std::string& text) = 0;
-  // Keeps unreadable text apart from the store, so nothing is lost.
-  virtual void keepAside(const std::string& text) = 0;
-  // What the log lines call it ("local storage").
-  virtual std::string name() const = 0;
-};
+namespace engine {
 
 class UserDefault {
  public:
@@ -29,8 +17,10 @@ class UserDefault {
   // Opens (or re-opens) the store at this file; the default is set by the runner.
   static void setStorePath(const std::string& file);
   static const std::string& getStorePath();
-  // Keeps the store in b instead of the file (nullptr: the file again); re-opens the store.
-  static void setBackend(std::unique_ptr<StoreBackend> b);
+  // From now on the store reads and writes through `keeper`; nullptr: the JSON file at the
+  // store path again. The keeper stays across reset(); setStorePath() drops it.
+  static void setBackend(std::shared_ptr<StoreBackend> keeper);
+  // Forgets the open store; the next getInstance() opens it again (re-reading the file).
   static void reset();
 
   // An absent key (or one of another type) reads false, 0, 0.0 or "" unless told otherwise.
@@ -47,8 +37,8 @@ class UserDefault {
   void deleteValueForKey(const std::string& key);
   bool hasKey(const std::string& key) const;
 
-  // Writes the store to disk: a temporary file, fsync, rename, fsync of the folder.
-  // Returns false (after one log line) when it could not.
+  // Makes the writes durable; for the file: a temporary file, fsync, rename, fsync of the
+  // folder. Returns false (after one log line) when it could not.
   bool flush();
 
   struct Impl;
