@@ -15,8 +15,6 @@ constexpr Vec2 kParkedAtStart{1000000, 1000000};
 constexpr Vec2 kParkedHidden{10000, 100000};
 constexpr Vec2 kParkedArrow{10000, 10000};
 constexpr int kRingFront = 100000;
-// Where the glove's fingertip is in "HandIndication.png": the hand's position is what it touches.
-constexpr Vec2 kFingertip{0.33f, 0.94f};
 constexpr float kFade = 0.2f;
 constexpr float kPress = 0.12f;  // down or up
 constexpr float kHold = 0.25f;   // pressed on the first point before it slides, and at the end

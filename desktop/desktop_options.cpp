@@ -6,7 +6,9 @@ namespace deskhost {
 void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
   app.add_option("--data", o.data,
                  "The folder reported as the mounted asset pack (the game looks in DIR/DATA)");
-  app.add_option("--lang", o.lang, "The device language code (default: from LANG)");
+  app.add_option(
+      "--lang", o.lang,
+      "The device language code, e.g. de (default: the settings file's, else from LANG)");
   app.add_option("--mount-delay", o.mountDelay,
                  "Seconds before the asset pack is reported mounted (default 0)")
       ->check(CLI::NonNegativeNumber);
@@ -18,6 +20,14 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
                  "The store page of the maker's other apps");
   app.add_option("--idle-hints", o.idleHints,
                  "on or off: after a few quiet seconds a hand shows what to do (default on)");
+  app.add_option("--parental-gate", o.parentalGate,
+                 "on or off: a grown-up answers a question before a store page opens (default on)");
+  app.add_option(
+      "--kiosk", o.kiosk,
+      "on or off: no store pages at all, and Escape never leaves the game (default off)");
+  app.add_option("--click-to-carry", o.clickToCarry,
+                 "on or off: in an operation a click picks a tool up and the next click puts it "
+                 "down (default off)");
   app.add_option("--storyboard", o.storyboard,
                  "Write a picture to DIR shortly after each operation step (and one at the start)");
 }
@@ -26,6 +36,10 @@ void applyOptions(const DesktopOptions& o, DesktopSettings& s) {
   if (o.gameStorePage) s.game.gameStorePage = *o.gameStorePage;
   if (o.moreAppsStorePage) s.game.moreAppsStorePage = *o.moreAppsStorePage;
   if (o.idleHints) s.game.idleHints = *o.idleHints;
+  if (o.parentalGate) s.game.parentalGate = *o.parentalGate;
+  if (o.kiosk) s.game.kiosk = *o.kiosk;
+  if (o.clickToCarry) s.clickToCarry = *o.clickToCarry;
+  if (!o.lang.empty()) s.language = o.lang;
 }
 
 }  // namespace deskhost

@@ -21,6 +21,7 @@ struct DesktopOptions {
   bool verbose = false;
   std::optional<std::string> gameStorePage, moreAppsStorePage;
   std::optional<bool> idleHints;
+  std::optional<bool> parentalGate, kiosk, clickToCarry;
 };
 
 void addDesktopOptions(CLI::App& app, DesktopOptions& o);

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
   gameSettings() = settings.game;
 
   GameApp& app = createGameApp();
-  app.setCurrentLanguageCode(desk.lang.empty() ? languageFromEnvironment() : desk.lang);
+  app.setCurrentLanguageCode(settings.language.empty() ? languageFromEnvironment()
+                                                       : settings.language);
   deskhost::DesktopHost host({desk.data.empty() ? *pack : desk.data, desk.mountDelay});
   HostLayer::setCurrent(&host);
 

@@ -6,6 +6,7 @@
 #include "HintAnimation.h"
 #include "IdleHint.h"
 #include "MainScreen.h"
+#include "Storyboard.h"
 #include "hint_follower.h"
 #include "phase4_fixture.h"
 
@@ -79,6 +80,25 @@ TEST_F(Phase4Test, AfterAStepTheHandWaitsForTheNextIconAndShowsIt) {
   ASSERT_TRUE(f.followOne(1));
   EXPECT_LT(f.lastShowing().front().world.distance(gametest::worldPosition(p4().icon(1))), 1.0f)
       << "the hand first shows on the icon it takes";
+}
+
+TEST_F(Phase4Test, AStoryboardPictureShowsTheNextHintsPathForTheFrameItIsTakenFrom) {
+  until(kInputOn + 0.5);
+  Storyboard::reset();
+  Storyboard::setDirectory(tempDir);
+  Storyboard::stepDone("Phase4", 0, 0);
+  ASSERT_EQ(Storyboard::due(1e9).size(), 1u);
+  engine::Node* path = p4().getChildByName("HintPath");
+  ASSERT_NE(path, nullptr);
+  // The hand where the finger goes down on the wipe's icon, dots up to the scrape.
+  auto* hand = dynamic_cast<engine::Sprite*>(path->getChildren().back().get());
+  ASSERT_NE(hand, nullptr);
+  EXPECT_LT(hand->getPosition().distance(p4().iconPoint(0)), 1.0f);
+  EXPECT_GT(path->getChildrenCount(), 5u);
+  Storyboard::due(1e9);
+  EXPECT_EQ(p4().getChildByName("HintPath"), nullptr) << "gone once its picture is taken";
+  Storyboard::setDirectory("");
+  Storyboard::reset();
 }
 
 TEST_F(GameTest, SwitchedOffThereIsNoHandAnywhere) {
