@@ -127,7 +127,7 @@ void GameApp::showFullScreenAd() {
 }
 
 GameApp& createGameApp() {
-  log("main: start-up hook: creating the application");
+  debugLog("main: start-up hook: creating the application");
   static GameApp app;
   return app;
 }

@@ -1,9 +1,41 @@
 // The game's options on the shared command line.
 #include "desktop_options.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace deskhost {
+namespace {
+
+constexpr const char* kWhat =
+    "Pretend Surgery: a children's game of four pretend operations on a cartoon patient, played by "
+    "dragging tools from a panel onto the body.";
+
+// The keys and the two files, as the player needs them; the store's folder as this user has it.
+std::string footer() {
+  return "Keys:\n"
+         "  mouse (left button) or touch   the finger: press a tool, drag it, work it\n"
+         "  Escape                         back (the phone's back key); on the main menu it asks\n"
+         "                                 whether to quit\n"
+         "  Enter or Escape in that dialog NO; YES must be clicked\n"
+         "  F11 or Alt+Enter               full screen on and off\n"
+         "\n"
+         "Files:\n"
+         "  the game's store (what it saves): $XDG_DATA_HOME/pretend-surgery/UserDefault.json,\n"
+         "  without XDG_DATA_HOME ~/.local/share/pretend-surgery/UserDefault.json (--store FILE)\n"
+         "  the window's size and other desktop settings: $XDG_CONFIG_HOME/pretend-surgery/\n"
+         "  settings.json, without XDG_CONFIG_HOME ~/.config/pretend-surgery/settings.json\n"
+         "\n"
+         "Exit codes: 0 the game ended (or --until came), 2 a wrong option, 3 no display or GL, 4 "
+         "no\n"
+         "asset pack.";
+}
+
+}  // namespace
 
 void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
+  app.description(kWhat);
+  app.footer(footer());
   app.add_option("--data", o.data,
                  "The folder reported as the mounted asset pack (the game looks in DIR/DATA)");
   app.add_option(
@@ -11,7 +43,14 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
       "The device language code, e.g. de (default: the settings file's, else from LANG)");
   app.add_option("--mount-delay", o.mountDelay,
                  "Seconds before the asset pack is reported mounted (default 0)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            char* end = nullptr;
+            double d = std::strtod(text.c_str(), &end);
+            if (!text.empty() && *end == 0 && std::isfinite(d) && d >= 0) return {};
+            return "\"" + text + "\" is not a number of seconds (0 or more)";
+          },
+          "SECONDS"));
   app.add_option("--settings", o.settingsFile,
                  "The desktop settings file (default: ~/.config/pretend-surgery/settings.json)");
   app.add_flag("--verbose", o.verbose, "Also write the game's debug lines");

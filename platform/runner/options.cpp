@@ -8,6 +8,13 @@
 #include "runner/user_folders.h"
 
 namespace runner {
+namespace {
+// The message alone, exit code 2: the whole option list would bury it.
+int usageError(const std::string& appName, const std::string& message) {
+  std::cerr << appName << ": " << message << "\nRun " << appName << " --help for the options.\n";
+  return 2;
+}
+}  // namespace
 
 std::string defaultStoreFile(const std::string& appFolder) {
   return dataHome() + "/" + appFolder + "/UserDefault.json";
@@ -40,15 +47,13 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
-    std::cerr << e.what() << "\n\n" << app.help();
-    return 2;
+    return usageError(appName, e.what());
   }
   int w = 0, h = 0;
   char tail = 0;
   if (std::sscanf(frame.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 16384 ||
       h > 16384) {
-    std::cerr << "--frame: \"" << frame << "\" is not a size like 768x1024\n" << app.help();
-    return 2;
+    return usageError(appName, "--frame: \"" + frame + "\" is not a size like 768x1024");
   }
   opts.frameWidth = w;
   opts.frameHeight = h;
@@ -59,8 +64,7 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
     double t = colon == std::string::npos ? -1 : std::strtod(time.c_str(), &end);
     if (colon == std::string::npos || colon == 0 || !end || *end || t < 0 ||
         colon + 1 >= s.size()) {
-      std::cerr << "--screenshot: \"" << s << "\" is not S:FILE\n" << app.help();
-      return 2;
+      return usageError(appName, "--screenshot: \"" + s + "\" is not S:FILE");
     }
     opts.screenshots.emplace_back(t, s.substr(colon + 1));
   }
