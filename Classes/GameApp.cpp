@@ -27,7 +27,8 @@ constexpr std::array<std::string_view, 55> kLanguages = {
     "kn", "ko", "lt", " lv", "mk", "mr", "nl", "no",  "pa",  "pl", "pt", "px", "ro", "ru",
     "sk", "sl", "sq", "sr",  "sv", "ta", "te", " th", "tr",  "uk", "ur", "vi", "zh"};
 
-constexpr ViewAttributes kViewAttributes{};
+// Asked of the GL context before the view exists: RGBA 8 bits each, depth 24, stencil 8.
+constexpr GLContextAttrs kContextAttributes{8, 8, 8, 8, 24, 8};
 
 void chooseLanguage(const GameApp& app) {
   auto* store = UserDefault::getInstance();
@@ -74,7 +75,7 @@ int GameApp::getCurrentLanguage() const {
 }
 
 void GameApp::initGLContextAttrs() {
-  if (HostLayer* host = HostLayer::current()) host->setViewAttributes(kViewAttributes);
+  Application::setGLContextAttrs(kContextAttributes);
 }
 
 bool GameApp::applicationDidFinishLaunching() {

@@ -1,6 +1,8 @@
 // The game's options on the shared command line.
 #include "desktop_options.h"
 
+#include <cstdio>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -67,6 +69,17 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
   app.add_option("--click-to-carry", o.clickToCarry,
                  "on or off: in an operation a click picks a tool up and the next click puts it "
                  "down (default off)");
+  app.add_option("--window", o.windowSize,
+                 "WxH: the window's size this time (default: the last run's, else fit the screen)")
+      ->check([](const std::string& v) {
+        int w = 0, h = 0;
+        char tail = 0;
+        bool ok = std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) == 2 && w > 0 && h > 0 &&
+                  w <= 16384 && h <= 16384;
+        return ok ? std::string() : "\"" + v + "\" is not a size like 600x800";
+      });
+  app.add_option("--fullscreen", o.fullscreen,
+                 "on or off: open full screen (default: as last time)");
   app.add_option("--storyboard", o.storyboard,
                  "Write a picture to DIR shortly after each operation step (and one at the start)");
 }
@@ -79,6 +92,8 @@ void applyOptions(const DesktopOptions& o, DesktopSettings& s) {
   if (o.kiosk) s.game.kiosk = *o.kiosk;
   if (o.clickToCarry) s.clickToCarry = *o.clickToCarry;
   if (!o.lang.empty()) s.language = o.lang;
+  if (o.fullscreen) s.window.fullscreen = *o.fullscreen;
+  if (o.windowSize) std::sscanf(o.windowSize->c_str(), "%dx%d", &s.window.width, &s.window.height);
 }
 
 }  // namespace deskhost

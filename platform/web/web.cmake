@@ -1,11 +1,10 @@
 # The WebAssembly build (the web preset): the engine and the game as on the desktop, the browser
 # backend (platform/web) with the shared runner, and the page: pretend-surgery.js, .wasm and
 # .data (the asset pack and the label font, loaded once) beside index.html.
-file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp platform/runner/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/desktop_or_headless\\.cpp$")
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(platform PUBLIC platform)
-target_link_libraries(platform PUBLIC engine CLI11::CLI11 PRIVATE PNG::PNG)
+target_link_libraries(platform PUBLIC runner PRIVATE PNG::PNG)
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS Classes/*.cpp)
 add_library(game STATIC ${GAME_SOURCES})

@@ -1,6 +1,6 @@
 // The settings a parent or a school sets in the desktop settings file, and the command line
-// over them: the grown-ups' gate (on by default on the desktop), the kiosk, click-to-carry and
-// the language; an option given wins, an option not given leaves the file's value.
+// over them: the grown-ups' gate (on by default on the desktop), the kiosk, click-to-carry, the
+// language and the window; an option given wins, an option not given leaves the file's value.
 #include <gtest/gtest.h>
 
 #include <filesystem>
