@@ -173,37 +173,27 @@ void HintAnimation::ShowGestureHint(const std::vector<HintStroke>& strokes, floa
   hand->runAction(show);
 }
 
-void HintAnimation::OneWayHintAnimation(Vec2 from, Vec2 to, int n) {
+void HintAnimation::repeatStroke(const HintStroke& st, int n) {
   Sprite* hand = imgHintHand.get();
-  if (!hand) return;
+  if (!hand || st.points.empty()) return;
   const float s = designScale();
   hand->stopAllActions();
   hand->setScale(s);
-  hand->setPosition(from);
+  hand->setPosition(st.points.front());
   hand->setOpacity(255);
-  hand->runAction(times(Sequence::create(stroke({{from, to}}, s)), n));
+  hand->runAction(times(Sequence::create(stroke(st, s)), n));
+}
+
+void HintAnimation::OneWayHintAnimation(Vec2 from, Vec2 to, int n) {
+  repeatStroke({{from, to}}, n);
 }
 
 void HintAnimation::TwoWayHintAnimation(Vec2 from, Vec2 to, int n) {
-  Sprite* hand = imgHintHand.get();
-  if (!hand) return;
-  const float s = designScale();
-  hand->stopAllActions();
-  hand->setScale(s);
-  hand->setPosition(from);
-  hand->setOpacity(255);
-  hand->runAction(times(Sequence::create(stroke({{from, to, from}}, s)), n));
+  repeatStroke({{from, to, from}}, n);
 }
 
 void HintAnimation::jump_Animaion(Vec2 at) {
-  Sprite* hand = imgHintHand.get();
-  if (!hand) return;
-  const float s = designScale();
-  hand->stopAllActions();
-  hand->setScale(s);
-  hand->setPosition(at);
-  hand->setOpacity(255);
-  hand->runAction(times(Sequence::create(stroke({{at}}, s)), 0));
+  repeatStroke({{at}}, 0);
 }
 
 bool HintAnimation::handShown() const {

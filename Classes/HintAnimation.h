@@ -53,4 +53,7 @@ class HintAnimation : public engine::Layer {
   engine::Handle<engine::Sprite> imgTapHand;
   engine::Handle<engine::Sprite> imgHintArrow;
   int hintAngle = 0;
+
+ private:
+  void repeatStroke(const HintStroke& stroke, int times);  // 0: for ever
 };

@@ -72,6 +72,13 @@ TEST_F(Phase4Test, NoHandWhileAToolIsCarriedOrInputIsOff) {
   EXPECT_NEAR(secondsUntilHand(10), 0.1 + IdleHint::kDelay, 0.05) << "...and four seconds after";
 }
 
+TEST_F(Phase4Test, NoHandWhileAPopupIsAboutToOpen) {
+  until(kInputOn);
+  p4().scheduleOnce([this](float) { p4().openPopup(); }, 6, "openPopup");
+  EXPECT_EQ(secondsUntilHand(5.9), -1);
+  EXPECT_NEAR(secondsUntilHand(10), 0.1 + IdleHint::kDelay, 0.05);
+}
+
 TEST_F(Phase4Test, AfterAStepTheHandWaitsForTheNextIconAndShowsIt) {
   playTools(0, 0);
   ASSERT_GE(secondsUntilHand(20), 0);
@@ -119,6 +126,14 @@ TEST_F(GameTest, OnTheMainScreenTheHandPressesThePlayButton) {
     EXPECT_TRUE(button.containsPoint(screen->convertToNodeSpace(s.world)));
   }
   EXPECT_TRUE(runUntilScene("LevelScreen", 5)) << "pressing where it pressed plays";
+}
+
+TEST_F(GameTest, NoHandWhileTheExitDialogWaitsForAnAnswer) {
+  start(MainScreen::createScene);
+  seconds(2.1);
+  backKey();
+  ASSERT_EQ(host.count("showNativeAlert"), 1);
+  EXPECT_EQ(secondsUntilHand(10), -1);
 }
 
 }  // namespace
