@@ -17,6 +17,7 @@
 #include "runner/options.h"
 #include "runner/run.h"
 #include "settings_file.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     rc = runner::run(app, backend, opts, hooks);
   } else {
     desktop::DesktopBackend backend(settings.window);
+    deskhost::WindowIcon icon = deskhost::windowIcon();
+    backend.setIcon(icon.width, icon.height, std::move(icon.rgba));
     // Carrying is for the tools: the menus' buttons keep plain clicks.
     backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
     rc = runner::run(app, backend, opts, hooks);
