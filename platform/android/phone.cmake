@@ -45,7 +45,7 @@ endfunction()
 # The sources that name a configured class are compiled per library; the rest once.
 file(GLOB PS_PHONE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/android/*.cpp
      ${PROJECT_SOURCE_DIR}/jni/*.cpp)
-set(PS_PHONE_CLASS_SOURCES ${PROJECT_SOURCE_DIR}/platform/android/phone_glue.cpp
+set(PS_PHONE_CLASS_SOURCES ${PROJECT_SOURCE_DIR}/platform/android/engine_natives.cpp
     ${PROJECT_SOURCE_DIR}/jni/host_natives.cpp ${PROJECT_SOURCE_DIR}/jni/jni_host_layer.cpp)
 list(REMOVE_ITEM PS_PHONE_SOURCES ${PS_PHONE_CLASS_SOURCES})
 add_library(phone_common OBJECT ${PS_PHONE_SOURCES})
