@@ -100,64 +100,41 @@ struct CallRow {
   jvalue (*onObject)(JNIEnv*, jobject, jmethodID, const jvalue*);
 };
 
-template <class F>
-jvalue wrap(F f) {
-  jvalue v{};
-  f(v);
-  return v;
-}
+// A row for a return type: JNI's Call<Kind>MethodA on a class and on an object, the result
+// stored in the jvalue's field.
+#define PS_CALL_ROW(letter, Kind, field)                         \
+  {                                                              \
+    letter,                                                      \
+        [](JNIEnv* e, jclass c, jmethodID m, const jvalue* a) {  \
+          jvalue v{};                                            \
+          v.field = e->CallStatic##Kind##MethodA(c, m, a);       \
+          return v;                                              \
+        },                                                       \
+        [](JNIEnv* e, jobject o, jmethodID m, const jvalue* a) { \
+          jvalue v{};                                            \
+          v.field = e->Call##Kind##MethodA(o, m, a);             \
+          return v;                                              \
+        }                                                        \
+  }
 
 constexpr CallRow kCalls[] = {
     {'V',
      [](JNIEnv* e, jclass c, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue&) { e->CallStaticVoidMethodA(c, m, a); });
+       e->CallStaticVoidMethodA(c, m, a);
+       return jvalue{};
      },
      [](JNIEnv* e, jobject o, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue&) { e->CallVoidMethodA(o, m, a); });
+       e->CallVoidMethodA(o, m, a);
+       return jvalue{};
      }},
-    {'Z',
-     [](JNIEnv* e, jclass c, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.z = e->CallStaticBooleanMethodA(c, m, a); });
-     },
-     [](JNIEnv* e, jobject o, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.z = e->CallBooleanMethodA(o, m, a); });
-     }},
-    {'I',
-     [](JNIEnv* e, jclass c, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.i = e->CallStaticIntMethodA(c, m, a); });
-     },
-     [](JNIEnv* e, jobject o, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.i = e->CallIntMethodA(o, m, a); });
-     }},
-    {'J',
-     [](JNIEnv* e, jclass c, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.j = e->CallStaticLongMethodA(c, m, a); });
-     },
-     [](JNIEnv* e, jobject o, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.j = e->CallLongMethodA(o, m, a); });
-     }},
-    {'F',
-     [](JNIEnv* e, jclass c, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.f = e->CallStaticFloatMethodA(c, m, a); });
-     },
-     [](JNIEnv* e, jobject o, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.f = e->CallFloatMethodA(o, m, a); });
-     }},
-    {'D',
-     [](JNIEnv* e, jclass c, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.d = e->CallStaticDoubleMethodA(c, m, a); });
-     },
-     [](JNIEnv* e, jobject o, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.d = e->CallDoubleMethodA(o, m, a); });
-     }},
-    {'L',
-     [](JNIEnv* e, jclass c, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.l = e->CallStaticObjectMethodA(c, m, a); });
-     },
-     [](JNIEnv* e, jobject o, jmethodID m, const jvalue* a) {
-       return wrap([&](jvalue& v) { v.l = e->CallObjectMethodA(o, m, a); });
-     }},
+    PS_CALL_ROW('Z', Boolean, z),
+    PS_CALL_ROW('I', Int, i),
+    PS_CALL_ROW('J', Long, j),
+    PS_CALL_ROW('F', Float, f),
+    PS_CALL_ROW('D', Double, d),
+    PS_CALL_ROW('L', Object, l),
 };
+#undef PS_CALL_ROW
 
 }  // namespace
 

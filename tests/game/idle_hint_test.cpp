@@ -49,6 +49,23 @@ TEST_F(Phase4Test, TheHandComesFourQuietSecondsAfterInputIsOnAndShowsTheFirstToo
   EXPECT_LT(lastPress->world.distance(toWorld(Vec2(229, 506) - p4().tipOffset(0))), 12.0f);
 }
 
+TEST_F(Phase4Test, WhilePressedTheHandTakesTheToolsIconAlong) {
+  ASSERT_GE(secondsUntilHand(kInputOn + IdleHint::kDelay + 1), 0);
+  HintAnimation* h = Follower::hintLayer();
+  engine::Sprite* carried = h->imgHintCarried.get();
+  ASSERT_NE(carried, nullptr);
+  bool carriedWhilePressed = false;
+  for (int f = 0; f < 4 * 60; ++f) {
+    if (carried->isVisible()) {
+      EXPECT_TRUE(h->handPressed()) << "frame " << f;
+      EXPECT_EQ(carried->getTexture(), p4().icon(0)->getTexture());
+      carriedWhilePressed = true;
+    }
+    frames(1);
+  }
+  EXPECT_TRUE(carriedWhilePressed);
+}
+
 TEST_F(Phase4Test, ATouchHidesTheHandAtOnceAndItComesBackAfterFourMoreQuietSeconds) {
   until(kInputOn + IdleHint::kDelay + 0.5);
   ASSERT_TRUE(handShown());
@@ -70,6 +87,13 @@ TEST_F(Phase4Test, NoHandWhileAToolIsCarriedOrInputIsOff) {
   p4().HoldTouchOFF(8);
   EXPECT_EQ(secondsUntilHand(7.9), -1) << "none while input is off...";
   EXPECT_NEAR(secondsUntilHand(10), 0.1 + IdleHint::kDelay, 0.05) << "...and four seconds after";
+}
+
+TEST_F(Phase4Test, NoHandWhileAPopupIsAboutToOpen) {
+  until(kInputOn);
+  p4().scheduleOnce([this](float) { p4().openPopup(); }, 6, "openPopup");
+  EXPECT_EQ(secondsUntilHand(5.9), -1);
+  EXPECT_NEAR(secondsUntilHand(10), 0.1 + IdleHint::kDelay, 0.05);
 }
 
 TEST_F(Phase4Test, AfterAStepTheHandWaitsForTheNextIconAndShowsIt) {
@@ -119,6 +143,14 @@ TEST_F(GameTest, OnTheMainScreenTheHandPressesThePlayButton) {
     EXPECT_TRUE(button.containsPoint(screen->convertToNodeSpace(s.world)));
   }
   EXPECT_TRUE(runUntilScene("LevelScreen", 5)) << "pressing where it pressed plays";
+}
+
+TEST_F(GameTest, NoHandWhileTheExitDialogWaitsForAnAnswer) {
+  start(MainScreen::createScene);
+  seconds(2.1);
+  backKey();
+  ASSERT_EQ(host.count("showNativeAlert"), 1);
+  EXPECT_EQ(secondsUntilHand(10), -1);
 }
 
 }  // namespace
