@@ -69,18 +69,20 @@ void moveAside(const std::string& path, const std::string& why) {
 }  // namespace
 
 namespace {
-// The JSON file: read whole when the store opens, written whole at each flush.
+// The JSON file: read whole when the store opens, written whole at a flush after a change (the
+// launch writes the same values on every start; they need no trip to the disk).
 class JsonFileStore final : public StoreBackend {
  public:
   explicit JsonFileStore(std::string path);
   std::optional<StoreValue> read(const std::string& key) override;
   void write(const std::string& key, const StoreValue& value) override;
-  void erase(const std::string& key) override { data_.erase(key); }
+  void erase(const std::string& key) override { changed_ = data_.erase(key) > 0 || changed_; }
   bool flush() override;
 
  private:
   std::string path_;
   bool writeFailed_ = false;  // said so once; later failures stay quiet
+  bool changed_ = true;       // data_ differs from the file (or there is no file yet)
   json data_ = json::object();
 };
 }  // namespace
@@ -101,6 +103,7 @@ JsonFileStore::JsonFileStore(std::string path) : path_(std::move(path)) {
     return;
   }
   data_ = std::move(j);
+  changed_ = false;
 }
 
 std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
@@ -114,7 +117,15 @@ std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
 }
 
 void JsonFileStore::write(const std::string& key, const StoreValue& value) {
-  std::visit([&](const auto& v) { data_[key] = v; }, value);
+  std::visit(
+      [&](const auto& v) {
+        json next = v;
+        auto it = data_.find(key);
+        if (it != data_.end() && *it == next) return;
+        data_[key] = std::move(next);
+        changed_ = true;
+      },
+      value);
 }
 
 struct UserDefault::Impl {
@@ -203,9 +214,11 @@ bool UserDefault::flush() {
 }
 
 bool JsonFileStore::flush() {
+  if (!changed_) return true;
   std::string why;
   if (writeFileAtomically(path_, data_.dump(1), &why)) {
     writeFailed_ = false;
+    changed_ = false;
     return true;
   }
   // One line per run: a store that cannot be written (a read-only home, a full disk) would
