@@ -80,7 +80,7 @@ class Phase1Fit : public phase1test::Phase1Test {
  public:
   void reachTool(int tool) { reach(tool); }
   void pickTool(int tool) { pick(tool); }
-  void tipToPoint(Vec2 tip, Vec2 offset) { tipTo(tip, offset); }
+  void tipToPoint(Vec2 tip, Vec2 offset) { move(tip - offset); }
   Phase1& operation() { return p1(); }
   Sprite* picture(const std::string& name) { return pic(name); }
 };
