@@ -13,6 +13,7 @@
 #include "engine/io/file_utils.h"
 #include "engine/log.h"
 #include "headless/headless_backend.h"
+#include "missing_pack.h"
 #include "pack_search.h"
 #include "runner/options.h"
 #include "runner/run.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kWindowTitle = "Pretend Surgery";
 constexpr const char* kAppFolder = "pretend-surgery";
-constexpr int kNoPackExit = 4;
 
 // "de_DE.UTF-8" gives "de".
 std::string languageFromEnvironment() {
@@ -71,10 +71,9 @@ int main(int argc, char** argv) {
   const deskhost::DesktopSettings atStart = settings;
 
   auto pack = packFolder(desk);
-  if (!pack) {
-    engine::log("files: no asset pack found; the game cannot start");
-    return kNoPackExit;
-  }
+  if (!pack)
+    return deskhost::reportMissingPack(opts,
+                                       deskhost::packCandidates(deskhost::thisBinarysPackPlaces()));
   engine::FileUtils::getInstance()->setDefaultResourceRoot(*pack + "/DATA");
   if (opts.storeFile.empty()) opts.storeFile = runner::defaultStoreFile(kAppFolder);
   gameSettings() = settings.game;
