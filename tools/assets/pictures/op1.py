@@ -6,7 +6,7 @@ Layout numbers are the layer coordinates of the heart operations' scene (y up, t
 down by 130 as the second operation places it); the first operation's own numbers are 130 lower.
 """
 import math
-from registry import add, picture, area, hand_tool, icon, tip_view, part, PICTURES, SQUASH
+from registry import add, picture, area, hand_tool, icon, tip_view, part, find, SQUASH
 from style import *
 
 area('operation 1')
@@ -172,7 +172,7 @@ def mouth_box(p):
     return (hX - 26, hY + 58, hX + 26, hY + 79)
 
 
-part('Ph1_body.png', 'mouth', mouth_box(next(q for q in PICTURES if q.name == 'Ph1_body.png')))
+part('Ph1_body.png', 'mouth', mouth_box(find('Ph1_body.png')))
 
 
 @picture('Ph1_body1.png', 720, 1000, 'closed eyes only, drawn to lie exactly over the open eyes of Ph1_body.png',
@@ -947,7 +947,7 @@ icon('Ph1_Tool_0.png', (-90, -200, 50, 110), t_mask, 'panel icon: the breathing 
 
 
 def mask_cup_box():
-    p = next(q for q in PICTURES if q.name == 'Ph1_ToolUse_0.png')
+    p = find('Ph1_ToolUse_0.png')
     gx, gy = 0.7 * p.vw, 0.2 * p.vh        # the finger: anchor (0.7, 0.8)
     (mx, my), (rx, ry) = MASK_CUP, MASK_R
     return (gx + mx - 0.8 * rx, gy + my - 0.8 * ry, gx + mx + 0.8 * rx, gy + my + 0.8 * ry)
