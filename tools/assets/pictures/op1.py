@@ -182,6 +182,7 @@ def body_blink(c, p):
 
 
 PILLOW_AT = (388, 875)       # the pillow sprite's place in the heart scenes' coordinates
+HEADBOARD_TOP = 16           # view units from the pillow picture's top
 
 
 @picture('Ph1_Pillow.png', 600, 500, 'the head end of the bed: a blue headboard, the top of the white '
@@ -192,7 +193,7 @@ def pillow(c, p):
     # x of the bed as in the room: the picture's left edge is at 388 - 300 = 88 on screen
     dx = PILLOW_AT[0] - p.w / 2
     x0, x1 = BED_X0 - dx, BED_X1 - dx
-    head = 16                                    # the headboard's top, 184 above the pillow's middle
+    head = HEADBOARD_TOP                         # 184 above the pillow's middle
     c.rect(x0 - 14, head, x1 - x0 + 28, 62, r=28, fill=c.lin('#b4d7ff', '#8fbde9'), sw=5)
     c.rect(x0, head + 42, x1 - x0, p.vh, r=36, fill=bed_fill(c), sw=5)
     c.rect(x0 + 20, head + 64, x1 - x0 - 40, p.vh, r=26, fill=None, stroke='#cfe0f2', sw=4)
@@ -203,6 +204,15 @@ def pillow(c, p):
     for x, y in ((20, 40), (420, 40), (428, 200), (14, 200)):
         c.circle(x, y, 7, fill=WHITE, sw=3)
     c.end(m, tr='translate(%s %s)' % (f((p.vw - 440) / 2), f(p.vh / 2 - 120)))
+
+
+def headboard_box():
+    p = find('Ph1_Pillow.png')
+    dx = PILLOW_AT[0] - p.w / 2
+    return (BED_X0 - dx - 14, HEADBOARD_TOP, BED_X1 - dx + 14, HEADBOARD_TOP + 62)
+
+
+part('Ph1_Pillow.png', 'headboard', headboard_box())
 
 
 # ================================================================ the chest
