@@ -49,7 +49,7 @@ void addOptions(CLI::App& app, DesktopOptions& o) {
   app.add_option("--lang", o.lang, "The device language code (default: from LANG)");
   app.add_option("--mount-delay", o.mountDelay,
                  "Seconds before the asset pack is reported mounted (default 0)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(runner::nonNegativeSeconds());
   app.add_option("--game-page", o.settings.gameStorePage, "The game's store page (rate button)");
   app.add_option("--more-apps-page", o.settings.moreAppsStorePage,
                  "The store page of the maker's other apps");

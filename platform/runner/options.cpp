@@ -1,11 +1,49 @@
 // The command line: CLI11 with the runner's options and whatever the application adds.
 #include "runner/options.h"
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 namespace runner {
+namespace {
+// The whole text as a finite number: "nan", "inf" and anything strtod stops short of fail.
+bool finiteNumber(const std::string& text, double* out) {
+  char* end = nullptr;
+  errno = 0;
+  double d = std::strtod(text.c_str(), &end);
+  if (text.empty() || !end || *end || errno == ERANGE || !std::isfinite(d)) return false;
+  *out = d;
+  return true;
+}
+
+// "768x1024": two whole numbers of pixels, each 1 to 16384.
+bool parseFrame(const std::string& text, int* w, int* h) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  auto side = [&](int* out) {
+    auto r = std::from_chars(p, end, *out);
+    p = r.ptr;
+    return r.ec == std::errc() && *out > 0 && *out <= 16384;
+  };
+  if (!side(w) || p == end || *p++ != 'x' || !side(h)) return false;
+  return p == end;
+}
+}  // namespace
+
+const CLI::Validator& nonNegativeSeconds() {
+  static const CLI::Validator v(
+      [](std::string& text) -> std::string {
+        double d;
+        if (finiteNumber(text, &d) && d >= 0) return {};
+        return "\"" + text + "\" is not a number of seconds (0 or more)";
+      },
+      "SECONDS");
+  return v;
+}
 
 std::string defaultStoreFile(const std::string& appFolder) {
   std::string base;
@@ -33,7 +71,7 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
       ->check(CLI::ExistingFile);
   app.add_option("--record", opts.recordFile, "Write this run's input events to FILE");
   app.add_option("--until", until, "Stop after S seconds of game time and exit 0")
-      ->check(CLI::NonNegativeNumber);
+      ->check(nonNegativeSeconds());
   app.add_option("--screenshot", shots, "S:FILE: write the frame shown at game time S as PNG");
   app.add_option("--seed", seed, "Seed the random source")
       ->check(CLI::Range(int64_t{0}, int64_t{4294967295}));
@@ -50,9 +88,7 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
     return 2;
   }
   int w = 0, h = 0;
-  char tail = 0;
-  if (std::sscanf(frame.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 16384 ||
-      h > 16384) {
+  if (!parseFrame(frame, &w, &h)) {
     std::cerr << "--frame: \"" << frame << "\" is not a size like 768x1024\n" << app.help();
     return 2;
   }
@@ -60,10 +96,8 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
   opts.frameHeight = h;
   for (const auto& s : shots) {
     auto colon = s.find(':');
-    char* end = nullptr;
-    std::string time = colon == std::string::npos ? std::string() : s.substr(0, colon);
-    double t = colon == std::string::npos ? -1 : std::strtod(time.c_str(), &end);
-    if (colon == std::string::npos || colon == 0 || !end || *end || t < 0 ||
+    double t = -1;
+    if (colon == std::string::npos || !finiteNumber(s.substr(0, colon), &t) || t < 0 ||
         colon + 1 >= s.size()) {
       std::cerr << "--screenshot: \"" << s << "\" is not S:FILE\n" << app.help();
       return 2;

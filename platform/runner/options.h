@@ -34,6 +34,9 @@ struct RunOptions {
 int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string& appName,
                      const std::function<void(CLI::App&)>& extra = {});
 
+// A finite number of seconds, 0 or more (CLI11's number checks let "nan" and "inf" through).
+const CLI::Validator& nonNegativeSeconds();
+
 // The default store file: $XDG_DATA_HOME (or ~/.local/share)/pretend-surgery/UserDefault.json.
 std::string defaultStoreFile(const std::string& appFolder);
 
