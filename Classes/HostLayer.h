@@ -36,7 +36,6 @@ inline constexpr HostMethod kShowNativeAlert{
     HostClass::HostAlert, "showNativeAlert",
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/"
     "String;)Ljava/lang/String;"};
-inline constexpr HostMethod kOpenURL{HostClass::HostActivity, "openURL", "(Ljava/lang/String;)Z"};
 }  // namespace hostmethods
 
 // What the game asks of the GL context before its view exists.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 
 class ImageChange : public engine::ActionInterval {
  public:

@@ -9,6 +9,7 @@
 #include "MainScreen.h"
 #include "OperationScenes.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "TransitionRoundFade.h"
 #include "demoClass.h"
 #include "engine/actions/actions.h"
@@ -62,7 +63,7 @@ bool LevelScreen::init() {
   Size win = Director::getInstance()->getWinSize();
   Vec2 centre{win.width / 2, win.height / 2};
   auto bg = createSprite(this, "LS_bg.png", centre, 1);
-  bg->setScaleY(1.25f);
+  bg->setScaleY(ScreenClass::kBackdropStretch);
   imgBackground = bg;
   imgHomeButton = createSprite(this, "Home.png", {70, win.height - 70 + layoutOffsetY}, 1);
   auto card = createSprite(this, getFormatedString(kCardPattern, WhichLevel), centre, 1);

@@ -11,10 +11,12 @@
 #include "LevelScreen.h"
 #include "NativeAlert.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "demoClass.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/core/platform.h"
 #include "engine/core/transition.h"
 #include "engine/random.h"
 
@@ -50,7 +52,7 @@ void wobble(Sprite* title) {
 }
 
 void openStorePage(const std::string& url) {
-  callHost(hostmethods::kOpenURL, {url});
+  if (Platform* p = Platform::current()) p->openURL(url);
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ bool MainScreen::init() {
 
   Size win = Director::getInstance()->getWinSize();
   auto bg = createSprite(this, "MS_bg.png", {win.width / 2, win.height / 2}, 1);
-  bg->setScaleY(1.25f);
+  bg->setScaleY(ScreenClass::kBackdropStretch);
   imgBackground = bg;
   auto character = createSprite(this, "MS_Char1.png", {377, 167 + layoutOffsetY}, 1);
   blink(character.get());

@@ -1,7 +1,7 @@
 // MenuLayer: layout class, delayed registration and the global input switch of the menus.
 #include "MenuLayer.h"
 
-#include "Globals.h"
+#include "ScreenClass.h"
 #include "engine/core/director.h"
 
 using namespace engine;
@@ -13,14 +13,7 @@ constexpr const char* kRegisterKey = "setTouchRegister";
 
 void MenuLayer::initMenuLayer(const std::string& name) {
   setName(name);
-  if (isIphone5) {
-    layoutOffsetY = kTallLayoutOffsetY;
-    Size win = Director::getInstance()->getWinSize();
-    if (win.width > win.height)
-      setScaleX(kTallLayerScale);
-    else
-      setScaleY(kTallLayerScale);
-  }
+  layoutOffsetY = ScreenClass::adaptLayer(*this);
   scheduleOnce([this](float) { setTouchRegister(); }, kRegisterDelay, kRegisterKey);
 }
 

@@ -11,8 +11,6 @@
 
 class MenuLayer : public engine::Layer {
  public:
-  static constexpr float kTallLayoutOffsetY = 130;
-  static constexpr float kTallLayerScale = 0.8f;
   static constexpr float kRegisterDelay = 2.0f;
 
   void setTouchRegister();

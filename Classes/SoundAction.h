@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 
 class SoundAction : public engine::ActionInterval {
  public:

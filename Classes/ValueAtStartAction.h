@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 
 class ValueAtStartAction : public engine::ActionInterval {
  public:

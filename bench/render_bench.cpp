@@ -7,9 +7,9 @@
 
 #include "engine/core/director.h"
 #include "engine/io/file_utils.h"
-#include "engine/io/texture_cache.h"
 #include "engine/log.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"

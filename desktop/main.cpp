@@ -84,14 +84,12 @@ int main(int argc, char** argv) {
 
   GameApp& app = createGameApp();
   app.setCurrentLanguageCode(desk.lang.empty() ? languageFromEnvironment() : desk.lang);
-  deskhost::DesktopHost host(
-      {desk.data.empty() ? pack : desk.data, desk.mountDelay, opts.headless});
+  deskhost::DesktopHost host({desk.data.empty() ? pack : desk.data, desk.mountDelay});
   HostLayer::setCurrent(&host);
 
   runner::RunHooks hooks;
   hooks.beforeLaunch = [&host] { host.createView(kWindowTitle); };
   hooks.onFrame = [&host](double time) { host.onFrame(time); };
-  hooks.onAlert = [&host](const std::string& answer) { host.answerAlert(answer); };
   if (!desk.storyboard.empty()) startStoryboard(desk.storyboard, opts, hooks);
   auto backend = runner::makeBackend(opts);
   int rc = runner::run(app, *backend, opts, hooks);

@@ -1,9 +1,9 @@
 // The operation frame's build step, screen class, listeners, touch gate and touch handlers.
 #include "operation/OperationScene.h"
 
-#include "Globals.h"
 #include "HintAnimation.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "engine/core/director.h"
 #include "engine/log.h"
 
@@ -14,9 +14,6 @@ using engine::Vec2;
 namespace {
 constexpr const char* kRegisterKey = "setTouchRegister";
 constexpr const char* kEnableKey = "EnableTouch";
-constexpr float kTallOffset = 130;
-constexpr float kTallScale = 0.8f;
-constexpr float kTallBackgroundScaleY = 1.25f;
 }  // namespace
 
 OperationScene::OperationScene(OperationStyle style) : style_(std::move(style)) {
@@ -27,7 +24,7 @@ OperationScene::~OperationScene() = default;
 
 bool OperationScene::init() {
   if (!Layer::init()) return false;
-  adaptToScreenClass();
+  layoutOffsetY = ScreenClass::adaptLayer(*this);
   for (int i = 0; i < style_.hintLayers; ++i) {
     auto hint = HintAnimation::create();
     if (!hint) continue;
@@ -41,20 +38,9 @@ bool OperationScene::init() {
   createPopup();
   closePopup();
   tools_ = createTools();  // last: the rows may name any picture of the scene
-  if (style_.layerMovedDown && isIphone5) setPositionY(-layoutOffsetY);
+  if (style_.layerMovedDown && ScreenClass::tall()) setPositionY(-layoutOffsetY);
   scheduleOnce([this](float) { setTouchRegister(); }, style_.registerDelay, kRegisterKey);
   return true;
-}
-
-void OperationScene::adaptToScreenClass() {
-  layoutOffsetY = 0;
-  if (!isIphone5) return;
-  layoutOffsetY = kTallOffset;
-  engine::Size win = engine::Director::getInstance()->getWinSize();
-  if (win.width > win.height)
-    setScaleX(kTallScale);
-  else
-    setScaleY(kTallScale);
 }
 
 // --- listeners and the gate
@@ -174,7 +160,7 @@ void OperationScene::onTouchCancelled(engine::Touch* touch, engine::Event* event
 engine::Sprite* OperationScene::createBackground(const std::string& file) {
   engine::Size win = engine::Director::getInstance()->getWinSize();
   auto bg = createSprite(this, file, {win.width / 2, win.height / 2}, 1);
-  bg->setScaleY(isIphone5 ? kTallBackgroundScaleY : 1.0f);
+  ScreenClass::stretchBackdrop(*bg);
   imgBackground = bg;
   return bg.get();
 }
@@ -208,6 +194,20 @@ std::vector<std::string> OperationScene::numberedIcons(const char* pattern, int 
 HintAnimation* OperationScene::hintLayer(int i) const {
   if (i < 0 || i >= static_cast<int>(hintLayers.size())) return nullptr;
   return hintLayers[i].get();
+}
+
+void OperationScene::hideRing(int layer) {
+  if (HintAnimation* h = hintLayer(layer)) h->HideRoundHint();
+}
+
+void OperationScene::hideRings(int first, int last) {
+  for (int k = first; k <= last; ++k) hideRing(k);
+}
+
+Vec2 OperationScene::sceneCentre() const {
+  engine::Size win = engine::Director::getInstance()->getWinSize();
+  const float movedDown = style_.layerMovedDown ? layoutOffsetY : 0;
+  return {win.width / 2, win.height / 2 + 1.5f * movedDown};
 }
 
 engine::Sprite* OperationScene::marker(int slot) const {

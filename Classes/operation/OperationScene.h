@@ -71,6 +71,9 @@ class OperationScene : public engine::Layer {
   engine::Sprite* icon(int i) const;
   engine::Vec2 home(int i) const;
   int toolCount() const { return static_cast<int>(imgPanelTool.size()); }
+  // The row of `tool` (null out of range) and the offset of its active area from the finger.
+  const ToolRow* toolRow(int tool) const;
+  engine::Vec2 tipOffset(int tool) const;
   engine::Sprite* levelButton() const { return imgLevelButton.get(); }
   engine::Sprite* panel() const { return imgPanel.get(); }
   engine::RenderTexture* paintCanvas() const { return paintTexture.get(); }
@@ -107,6 +110,11 @@ class OperationScene : public engine::Layer {
   static std::vector<std::string> numberedIcons(const char* pattern, int count, int first);
   void setCheckPoints(std::vector<engine::Vec2> points);
   HintAnimation* hintLayer(int i) const;
+  void hideRing(int layer);  // the ring of hint layer `layer`, when it has one
+  void hideRings(int first, int last);
+  // The window's middle in the layer's space: in a layer moved down by the offset it sits
+  // that much higher.
+  engine::Vec2 sceneCentre() const;
 
   // --- the tool in the hand
   bool pickCurrentTool();  // the pick of a touch that began, when it lies on the current icon
@@ -117,10 +125,16 @@ class OperationScene : public engine::Layer {
   engine::Vec2 tipPoint() const;              // where the active area is
   bool tipIn(const engine::Rect& r) const;    // its position inside r
   bool tipBoxContains(engine::Vec2 p) const;  // its box around p
-  bool tipBoxIntersects(const engine::Node& n) const;
+  // Whether the active area's box meets `r` (borders included), or the box of `n`.
+  bool tipBoxIntersects(const engine::Rect& r) const;
+  bool tipBoxIntersects(const engine::Node& n) const {
+    return tipBoxIntersects(n.getBoundingBox());
+  }
   // Where marker `slot` stands (or, should it be gone, where the held tool's row puts it).
   engine::Vec2 markerPoint(int slot) const;
   static engine::Rect squareAround(engine::Vec2 centre, float side);
+  // Where a picture stands; the sentinel once it is gone.
+  static engine::Vec2 placeOf(const engine::Handle<engine::Sprite>& s);
 
   // --- step verbs
   void removeToolAndArea();  // both leave the scene now
@@ -181,7 +195,6 @@ class OperationScene : public engine::Layer {
   std::vector<engine::Handle<HintAnimation>> hintLayers;
 
  private:
-  void adaptToScreenClass();
   void showPopup(bool open);
   void createPaintTexture();
   void testLevelButton();

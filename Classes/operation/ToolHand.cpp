@@ -11,9 +11,18 @@ namespace operation {
 
 using engine::Vec2;
 
+const ToolRow* OperationScene::toolRow(int tool) const {
+  if (tool < 0 || tool >= static_cast<int>(tools_.size())) return nullptr;
+  return &tools_[tool];
+}
+
+Vec2 OperationScene::tipOffset(int tool) const {
+  const ToolRow* row = toolRow(tool);
+  return row ? row->tip : Vec2();
+}
+
 const ToolRow* OperationScene::heldRow() const {
-  if (SelectedTool < 0 || SelectedTool >= static_cast<int>(tools_.size())) return nullptr;
-  return &tools_[SelectedTool];
+  return toolRow(SelectedTool);
 }
 
 bool OperationScene::pickCurrentTool() {
@@ -100,9 +109,9 @@ bool OperationScene::tipBoxContains(Vec2 p) const {
   return area && area->getBoundingBox().containsPoint(p);
 }
 
-bool OperationScene::tipBoxIntersects(const engine::Node& n) const {
+bool OperationScene::tipBoxIntersects(const engine::Rect& r) const {
   engine::Sprite* area = imgHitArea.get();
-  return area && area->getBoundingBox().intersectsRect(n.getBoundingBox());
+  return area && area->getBoundingBox().intersectsRect(r);
 }
 
 Vec2 OperationScene::markerPoint(int slot) const {
@@ -115,6 +124,10 @@ Vec2 OperationScene::markerPoint(int slot) const {
 
 engine::Rect OperationScene::squareAround(Vec2 c, float side) {
   return {c.x - side / 2, c.y - side / 2, side, side};
+}
+
+Vec2 OperationScene::placeOf(const engine::Handle<engine::Sprite>& s) {
+  return s ? s->getPosition() : kSentinel;
 }
 
 // --- taking the tool out of play

@@ -9,13 +9,22 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
-
-namespace engine {
-class Node;
-class Sprite;
-}  // namespace engine
+#include "engine/scene/handle.h"
+#include "engine/scene/sprite.h"
 
 namespace operation {
+
+// The conditions a row's markers and hints are shown under, read again at every pick.
+inline std::function<bool()> shown(engine::Handle<engine::Sprite> h) {
+  return [h] { return h && h->isVisible(); };
+}
+inline std::function<bool()> hidden(engine::Handle<engine::Sprite> h) {
+  return [h] { return h && !h->isVisible(); };
+}
+// A piece that is taken away shrinks to scale 0; one still there has scale 1.
+inline std::function<bool()> notRemoved(engine::Handle<engine::Sprite> h) {
+  return [h] { return h && h->getScaleX() == 1; };
+}
 
 // A pulsing "Indication.png" target marker, shown when the tool is picked.
 struct MarkerDef {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 #include "engine/scene/label.h"
 #include "engine/scene/progress_timer.h"
 #include "operation/OperationScene.h"

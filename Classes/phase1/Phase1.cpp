@@ -2,8 +2,8 @@
 // spots, and the order of its touch tests around the frame's.
 #include "phase1/Phase1.h"
 
-#include "Globals.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "engine/core/director.h"
 
 using engine::Vec2;
@@ -68,8 +68,7 @@ void Phase1::createPopup() {
     popupSprites.push_back(s);
     return s;
   };
-  add(imgZoomBG, "Ph1_ZoomBG.png", {win.width / 2, win.height / 2})
-      ->setScaleY(isIphone5 ? 1.25f : 1.0f);
+  ScreenClass::stretchBackdrop(*add(imgZoomBG, "Ph1_ZoomBG.png", {win.width / 2, win.height / 2}));
   add(imgZoomHeart, "Ph1_ZoomHeart.png", {386, 656});
   add(imgZoomHeartPopup, "Ph1_ZoomHeartPopup.png", {386, 656});
   add(imgHeartDirt11, "Popup_HeartDirt11.png", {189, 697});

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "Globals.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "engine/core/director.h"
 #include "phase1/HeartActions.h"
 
@@ -13,6 +13,10 @@ using engine::Sprite;
 using engine::Vec2;
 
 namespace {
+
+// The zoom backdrop stands in a layer that is squashed and moved down: it is stretched further
+// than a plain backdrop so that it still covers the window.
+constexpr float kZoomBackdropStretch = 1.5f;
 
 // Its own list: the first operation's icons for what both share, the repair's own in between.
 std::vector<std::string> iconFileNames() {
@@ -41,11 +45,6 @@ Phase2::Phase2()
     : HeartOperation(
           operation::OperationStyle{.name = "Phase2", .layerMovedDown = true, .painting = true}),
       toolImageNames(iconFileNames()) {}
-
-Vec2 Phase2::sceneCentre() const {
-  engine::Size win = engine::Director::getInstance()->getWinSize();
-  return {win.width / 2, win.height / 2 + 1.5f * layoutOffsetY};
-}
 
 heart::HeartLayout Phase2::heartLayout() const {
   engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -97,7 +96,8 @@ void Phase2::createPopup() {
     member = s;
     return s;
   };
-  add(imgZoomBG, "Ph1_ZoomBG.png", sceneCentre())->setScaleY(isIphone5 ? 1.5f : 1.0f);
+  add(imgZoomBG, "Ph1_ZoomBG.png", sceneCentre())
+      ->setScaleY(ScreenClass::tall() ? kZoomBackdropStretch : 1.0f);
   add(imgZoomHeart, "Ph2_ZoomHeart1.png", {386, 656});
   add(imgZoomClip1, "Ph1_ZoomCutClip.png", {382, 842})->setVisible(false);
   add(imgZoomClip2, "Ph1_ZoomCutClip.png", {377, 768})->setVisible(false);

@@ -39,7 +39,6 @@ class Phase2 : public heart::HeartOperation {
   std::vector<operation::ToolRow> createTools() override;
 
  private:
-  engine::Vec2 sceneCentre() const;
   std::vector<operation::ToolRow> popupTools();  // tools 13 to 19
 
   // --- the zoom popup's steps (Phase2PopupSteps.cpp)
@@ -54,7 +53,6 @@ class Phase2 : public heart::HeartOperation {
   void dressDropper(engine::Sprite& tool);
   void standBottle();
   void removeBottle();
-  bool tipBoxMeets(const engine::Rect& r) const;
 
   std::vector<std::string> toolImageNames;
   engine::Handle<engine::Sprite> imgZoomBG, imgZoomHeart, imgZoomClip1, imgZoomClip2, imgZoomPatch;

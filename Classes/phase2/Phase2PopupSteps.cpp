@@ -22,12 +22,11 @@ constexpr int kBottleTag = 12345;
 
 std::vector<ToolRow> Phase2::popupTools() {
   const MarkerDef sore{.at = kSoreSpot, .delay = 0.5f};
-  auto hidden = [](Handle<Sprite> h) { return [h] { return h && !h->isVisible(); }; };
-  auto at = [](const Handle<Sprite>& h) { return h ? h->getPosition() : kSentinel; };
+  using operation::hidden;
   std::vector<MarkerDef> stitchMarkers;
   for (int k = 0; k < static_cast<int>(popupTaka.size()); ++k)
     stitchMarkers.push_back(
-        {.at = at(popupTaka[k]), .slot = k, .delay = 0.5f, .when = hidden(popupTaka[k])});
+        {.at = placeOf(popupTaka[k]), .slot = k, .delay = 0.5f, .when = hidden(popupTaka[k])});
   return {
       // 13: the swab touched to the top of the heart
       {.picture = "Ph2_ToolUse_1.png",
@@ -42,8 +41,8 @@ std::vector<ToolRow> Phase2::popupTools() {
        .hitScale = 0.2f,
        .tip = {-50, 60},
        .markers =
-           {{.at = at(imgZoomClip1), .slot = 0, .delay = 0.5f, .when = hidden(imgZoomClip1)},
-            {.at = at(imgZoomClip2), .slot = 1, .delay = 0.5f, .when = hidden(imgZoomClip2)}},
+           {{.at = placeOf(imgZoomClip1), .slot = 0, .delay = 0.5f, .when = hidden(imgZoomClip1)},
+            {.at = placeOf(imgZoomClip2), .slot = 1, .delay = 0.5f, .when = hidden(imgZoomClip2)}},
        .onMove = [this] { clipRule(); }},
       // 15: the sealing pen, which then sweeps the sore patch by itself
       {.picture = "Ph2_ToolUse_31.png",
@@ -88,11 +87,6 @@ std::vector<ToolRow> Phase2::popupTools() {
   };
 }
 
-bool Phase2::tipBoxMeets(const Rect& r) const {
-  Sprite* area = hitArea();
-  return area && area->getBoundingBox().intersectsRect(r);
-}
-
 void Phase2::swabRule() {
   Sprite* mark = marker(0);
   if (!mark || !tipBoxIntersects(*mark)) return;
@@ -107,7 +101,8 @@ void Phase2::swabRule() {
 void Phase2::clipRule() {
   Sprite* clips[2] = {imgZoomClip1.get(), imgZoomClip2.get()};
   for (Sprite* clip : clips) {
-    if (!clip || clip->isVisible() || !tipBoxMeets(squareAround(clip->getPosition(), 60))) continue;
+    if (!clip || clip->isVisible() || !tipBoxIntersects(squareAround(clip->getPosition(), 60)))
+      continue;
     const int tool = SelectedTool;
     removeMarkers();  // the markers of this pick-up: at most the two clips
     removeToolAndArea();

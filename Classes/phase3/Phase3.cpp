@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "ImageChange.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/core/director.h"
@@ -39,12 +40,6 @@ Phase3::Phase3()
                                                .popupShow = operation::PopupShow::ByScale,
                                                .hintLayers = 50}) {}
 
-// The layer is moved down by the offset, so the scene's middle sits that much higher in it.
-Vec2 Phase3::sceneCentre() const {
-  Size win = Director::getInstance()->getWinSize();
-  return {win.width / 2, win.height / 2 + 1.5f * layoutOffsetY};
-}
-
 void Phase3::createLayout() {
   createDressing();
   std::vector<Vec2> homes(kToolCount - 1, Vec2(384, 241));
@@ -62,7 +57,7 @@ void Phase3::createDressing() {
   auto flash = createSprite(this, "WhiteTransition.png", sceneCentre(), 1);
   flash->setGlobalZOrder(100);
   flash->setOpacity(0);
-  flash->setScaleY(isIphone5 ? 1.25f : 1.0f);
+  ScreenClass::stretchBackdrop(*flash);
   imgWhiteFlash = flash;
   createBackground("Ph1_bg.png")->setPosition(sceneCentre());
   // Above the insect popup and the final picture, so that the way out is always there.

@@ -21,6 +21,12 @@ class Phase3 : public operation::OperationScene {
   static constexpr int kRedSpots = 3;
   static constexpr int kInsects = 11;
   static constexpr int kDone = 10;  // the tag of a dirt ball or spot that has been dealt with
+  // Children of pictures in the hand, found by their tags: the camera's needle and the
+  // dropper's drop, and the medicine the spoon holds.
+  static constexpr int kToolPartTag = 111;
+  static constexpr int kSpoonFillTag = 22;
+  // The bottle is not a panel tool: its active area sits this far from the finger.
+  static constexpr engine::Vec2 kBottleTip{-130, -70};
 
   static std::shared_ptr<engine::Scene> createScene();
   static std::shared_ptr<Phase3> create();
@@ -45,7 +51,7 @@ class Phase3 : public operation::OperationScene {
   int germInHand() const { return selectedGerm; }
   bool isTool4Placed() const { return tool4Placed; }
   bool isInsectPopupOpen() const { return insectPopupOpen; }
-  engine::Vec2 sceneCentre() const;
+  using OperationScene::sceneCentre;
 
  protected:
   void createLayout() override;
@@ -62,11 +68,9 @@ class Phase3 : public operation::OperationScene {
   void createDressing();
   void createToolPictures();
   void createStomach();
-  void hideRing(int layer);
   void toolReleased();
   void showPlaceHint(const char* file, engine::Vec2 at);
   void removePlaceHint();
-  bool areaMeets(const engine::Rect& r) const;
   engine::Vec2 inSpaceOf(const engine::Node& n) const;  // touchPos in n's parent's space
   void whiteFlash(float delay);
   static void blink(engine::Sprite& eyes);                 // shut for 0.2 s every 4.7 s, forever

@@ -38,7 +38,7 @@ void Phase3::showerRule() {
 
 void Phase3::tweezersRule() {
   Sprite* duck = imgTool6Target.get();
-  if (!duck || !areaMeets(squareAround(duck->getPosition(), 60))) return;
+  if (!duck || !tipBoxIntersects(squareAround(duck->getPosition(), 60))) return;
   const int tool = SelectedTool;
   const Vec2 at = duck->getPosition();
   hideRing(0);
@@ -93,7 +93,7 @@ void Phase3::dropOnSpot(int k) {
   Sprite* spot = imgRedDirt[k].get();
   hideRing(k);
   if (Sprite* dropper = restTool(kDropRest[k], 1.5f)) {
-    if (Node* drop = dropper->getChildByTag(111)) {
+    if (Node* drop = dropper->getChildByTag(kToolPartTag)) {
       auto once = Sequence::create(Show::create(), MoveBy::create(0.2f, {0, -10}), Hide::create(),
                                    MoveBy::create(0, {0, 10}));
       drop->runAction(Repeat::create(once, 5));

@@ -84,7 +84,8 @@ void Phase3::pressTool4() {
   Sprite* camera = imgToolUse.get();
   if (!camera) return;
   HoldTouchOFF(0.5f);
-  if (Node* needle = camera->getChildByTag(111)) needle->runAction(RotateBy::create(0.5f, 30));
+  if (Node* needle = camera->getChildByTag(kToolPartTag))
+    needle->runAction(RotateBy::create(0.5f, 30));
   const int pressed = 255 - addOpacity(*camera, -1);
   camera->runAction(Sequence::create(ImageChange::create("Ph3_Tool_42.png"),
                                      DelayTime::create(0.2f),

@@ -2,6 +2,7 @@
 // bottle fills the spoon, the spoon gives the medicine, and the boy's final picture ends it.
 #include "HintAnimation.h"
 #include "SceneHelpers.h"
+#include "ScreenClass.h"
 #include "engine/actions/actions.h"
 #include "phase3/Phase3.h"
 
@@ -11,9 +12,7 @@ namespace {
 const Rect kInsectSpot{374, 421, 50, 50};
 const Rect kSpoonUnderBottle{260, 171, 50, 50};
 const Rect kMouth{360, 800, 100, 100};
-constexpr Vec2 kBottleTip{-130, -70};
 constexpr int kLiquidTag = 11;
-constexpr int kFillTag = 22;
 constexpr int kFinalTag = 1234;
 constexpr float kBeforeFinal = 2.0f;
 constexpr float kFinalShown = 1.5f;
@@ -22,7 +21,7 @@ constexpr float kFinalShown = 1.5f;
 // --- tool 11
 
 void Phase3::magnifierRule() {
-  if (!areaMeets(kInsectSpot)) return;
+  if (!tipBoxIntersects(kInsectSpot)) return;
   const int tool = SelectedTool;
   hideRing(0);
   openInsectPopup();
@@ -84,7 +83,7 @@ void Phase3::dragBottle() {
   if (!inHand || !area) return;
   inHand->setPosition(touchPos);
   area->setPosition(touchPos + kBottleTip);
-  if (!areaMeets(kSpoonUnderBottle)) return;
+  if (!tipBoxIntersects(kSpoonUnderBottle)) return;
   HoldTouchOFF(3.0f);
   hideRing(0);
   if (Sprite* pouring = restTool({446, 362}, 2.5f))
@@ -106,12 +105,12 @@ void Phase3::releaseBottle() {
 // --- tool 12: the spoon to the mouth; the last step
 
 void Phase3::spoonRule() {
-  if (!areaMeets(kMouth)) return;
+  if (!tipBoxIntersects(kMouth)) return;
   const int tool = SelectedTool;
   HoldTouchOFF(2.0f);
   hideRing(0);
   if (Sprite* spoon = restTool({492, 716}, 1.0f))
-    if (Node* fill = spoon->getChildByTag(kFillTag)) fill->runAction(FadeOut::create(1.0f));
+    if (Node* fill = spoon->getChildByTag(kSpoonFillTag)) fill->runAction(FadeOut::create(1.0f));
   toolCompleteFeedback({360, 800});
   sinkIcon(tool, 0.5f);
   letGo();
@@ -127,7 +126,7 @@ void Phase3::showFinalPicture() {
   createSprite(this, "Ph3_Final_bg.png", sceneCentre(), 50)->setTag(kFinalTag);
   if (Node* bg = getChildByTag(kFinalTag)) {
     bg->setScaleX(1.0f);
-    bg->setScaleY(1.25f);
+    bg->setScaleY(ScreenClass::kBackdropStretch);
   }
   createSprite(this, "Ph3_Final_boy.png", {566, 378}, 50);
   blink(*createSprite(this, "Ph3_Final_boyEB.png", {566, 378}, 50));

@@ -15,7 +15,7 @@ constexpr Vec2 kBelly{406, 437};
 
 void dressCamera(Sprite& camera) {
   auto needle = createSprite(&camera, "Ph3_Tool_43.png", {217, 391}, 50);
-  needle->setTag(111);
+  needle->setTag(Phase3::kToolPartTag);
   needle->setAnchorPoint({0.75f, 0.15f});
 }
 
@@ -30,13 +30,13 @@ void dressShower(Sprite& shower) {
 
 void dressDropper(Sprite& dropper) {
   auto drop = createSprite(&dropper, "Ph3_ToolUse_83.png", {0, 0}, 50);
-  drop->setTag(111);
+  drop->setTag(Phase3::kToolPartTag);
   drop->setAnchorPoint({0.5f, 1});
 }
 
 void dressSpoon(Sprite& spoon) {
   auto fill = createSprite(&spoon, "Ph3_ToolUse_121.png", {37, 54}, 1);
-  fill->setTag(22);
+  fill->setTag(Phase3::kSpoonFillTag);
   fill->setScale(0.8f);
 }
 
@@ -207,17 +207,13 @@ void Phase3::dropWhatIsCarried() {
 
 // The frame's release has put the icon back and taken the tool away; the rest goes too.
 void Phase3::toolReleased() {
-  for (int k = 0; k < 4; ++k) hideRing(k);
+  hideRings(0, 3);
   if (HintAnimation* h = hintLayer(0)) h->HideHint();
   if (Sprite* spoon = imgTool12Use.get()) spoon->setVisible(true);
   removePlaceHint();
 }
 
 // --- small shared pieces
-
-void Phase3::hideRing(int layer) {
-  if (HintAnimation* h = hintLayer(layer)) h->HideRoundHint();
-}
 
 void Phase3::showPlaceHint(const char* file, Vec2 at) {
   removePlaceHint();
@@ -227,11 +223,6 @@ void Phase3::showPlaceHint(const char* file, Vec2 at) {
 void Phase3::removePlaceHint() {
   if (Sprite* s = imgPlaceHint.get()) s->removeFromParent();
   imgPlaceHint.reset();
-}
-
-bool Phase3::areaMeets(const engine::Rect& r) const {
-  Sprite* area = imgHitArea.get();
-  return area && area->getBoundingBox().intersectsRect(r);
 }
 
 Vec2 Phase3::inSpaceOf(const engine::Node& n) const {

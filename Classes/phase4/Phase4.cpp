@@ -42,12 +42,6 @@ Phase4::Phase4()
                                                .restoreCheckPoints = false,
                                                .hintLayers = 50}) {}
 
-// The layer is moved down by the offset, so the scene's middle sits that much higher in it.
-Vec2 Phase4::sceneCentre() const {
-  Size win = Director::getInstance()->getWinSize();
-  return {win.width / 2, win.height / 2 + 1.5f * layoutOffsetY};
-}
-
 void Phase4::createLayout() {
   Size win = Director::getInstance()->getWinSize();
   createBackground("Phase4_bg.png")->setPosition(sceneCentre());
@@ -183,8 +177,4 @@ Sprite* Phase4::bandage(int i) const {
 
 Sprite* Phase4::boneDirt(int k) const {
   return k >= 0 && k < kBoneDirts ? imgBoneDirt[k].get() : nullptr;
-}
-
-Vec2 Phase4::placeOf(const Handle<Sprite>& s) const {
-  return s ? s->getPosition() : kSentinel;
 }

@@ -42,12 +42,8 @@ class Phase4 : public operation::OperationScene {
   void beforeToolRelease() override;
 
  private:
-  engine::Vec2 sceneCentre() const;
   void createWoundPictures();
   void closeWound();
-  void hideRing(int layer);
-  void hideRings(int first, int last);
-  engine::Vec2 placeOf(const engine::Handle<engine::Sprite>& s) const;
 
   // --- the steps, one small function each (Phase4Steps.cpp, Phase4BoneSteps.cpp)
   void wipeRule();

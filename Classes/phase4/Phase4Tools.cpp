@@ -15,11 +15,9 @@ constexpr Vec2 kInjuryRing{221, 526};
 }
 
 std::vector<ToolRow> Phase4::createTools() {
-  auto shown = [](engine::Handle<Sprite> h) { return [h] { return h && h->isVisible(); }; };
-  auto hidden = [](engine::Handle<Sprite> h) { return [h] { return h && !h->isVisible(); }; };
-  auto notRemoved = [](engine::Handle<Sprite> h) {
-    return [h] { return h && h->getScaleX() == 1; };
-  };
+  using operation::hidden;
+  using operation::notRemoved;
+  using operation::shown;
 
   // The hook goes to the left side first; once that one is set, to the right, mirrored.
   const std::vector<RoundHintDef> hookRings{
@@ -103,14 +101,6 @@ std::vector<ToolRow> Phase4::createTools() {
 }
 
 // --- the rings
-
-void Phase4::hideRing(int layer) {
-  if (HintAnimation* h = hintLayer(layer)) h->HideRoundHint();
-}
-
-void Phase4::hideRings(int first, int last) {
-  for (int k = first; k <= last; ++k) hideRing(k);
-}
 
 // Every lifted finger takes all rings away, whatever the tool did.
 void Phase4::beforeToolRelease() {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "desktop/alert_box.h"
 #include "desktop/gl_window.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/sdl_input.h"
@@ -66,6 +67,9 @@ void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
     s_->input.resized = false;
     s_->syncWindowSize();
   }
+  // A dialog asked for during the last frame is shown now, outside the game's own call.
+  if (const engine::AlertRequest* request = pendingAlert().request())
+    pendingAlert().answer(showAlertBox(*request, s_->window->window()));
 }
 
 bool DesktopBackend::quitRequested() const {

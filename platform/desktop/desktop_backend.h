@@ -1,6 +1,6 @@
 // The desktop backend: an SDL2 window with a GL context, mouse and touch as the touch, the
 // back key, background and foreground, SDL2_mixer sound, the real clock at the frame interval,
-// SDL's message box and the user's browser.
+// SDL's message boxes for dialogs and the user's browser for web pages.
 #pragma once
 
 #include <memory>

@@ -26,8 +26,11 @@ ScriptEvent fromWindow(Type type, int x, int y, const InputState& s) {
 }
 
 // Finger positions come normalised to 0..1 of the window.
+// The mouse is finger 0; a touch screen's finger keeps the id SDL gives it (1 and up).
 ScriptEvent fromFinger(Type type, const SDL_TouchFingerEvent& f, const InputState& s) {
-  return at(type, f.x * s.design.width, s.design.height - f.y * s.design.height);
+  ScriptEvent e = at(type, f.x * s.design.width, s.design.height - f.y * s.design.height);
+  e.finger = static_cast<int>(f.fingerId & 0x7fffffff) + 1;
+  return e;
 }
 
 using Out = std::vector<ScriptEvent>;

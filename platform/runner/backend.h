@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/platform.h"
+#include "runner/pending_alert.h"
 #include "runner/options.h"
 
 namespace runner {
@@ -26,6 +27,16 @@ class Backend : public engine::Platform {
   // The real clock's wait for the next frame; the virtual clock does not wait.
   virtual void waitForNextFrame(double interval) { (void)interval; }
   virtual void stop() {}
+
+  // Dialogs wait here for the player (in a window) or the script's "alert" line.
+  void showAlert(const engine::AlertRequest& request,
+                 std::function<void(int)> answered) override {
+    alert_.open(request, std::move(answered));
+  }
+  PendingAlert& pendingAlert() { return alert_; }
+
+ private:
+  PendingAlert alert_;
 };
 
 }  // namespace runner

@@ -20,24 +20,23 @@ std::vector<std::string>& pendingCaptures() {
   return v;
 }
 
-void deliver(const ScriptEvent& e, engine::Application& app, const RunHooks& hooks) {
+void deliver(const ScriptEvent& e, engine::Application& app, Backend& backend) {
   auto* d = engine::Director::getInstance();
   auto* disp = d->getEventDispatcher();
   engine::Vec2 p{e.x, e.y};
-  engine::Vec2 view = d->convertToUI(p);
   using T = ScriptEvent::Type;
   switch (e.type) {
     case T::Down:
-      disp->touchBegan(0, p, view);
+      disp->touchBegan(e.finger, p);
       break;
     case T::Move:
-      disp->touchMoved(0, p, view);
+      disp->touchMoved(e.finger, p);
       break;
     case T::Up:
-      disp->touchEnded(0, p, view);
+      disp->touchEnded(e.finger, p);
       break;
     case T::Cancel:
-      disp->touchCancelled(0, p, view);
+      disp->touchCancelled(e.finger, p);
       break;
     case T::KeyBack:
       disp->keyPressed(engine::KeyCode::Back);
@@ -50,11 +49,7 @@ void deliver(const ScriptEvent& e, engine::Application& app, const RunHooks& hoo
       app.applicationWillEnterForeground();
       break;
     case T::Alert:
-      if (hooks.onAlert)
-        hooks.onAlert(e.answer);
-      else
-        engine::log("script: line %d: no alert is open; \"alert %s\" ignored", e.line,
-                    e.answer.c_str());
+      backend.pendingAlert().answerFromScript(e.answer, e.line);
       break;
   }
 }
@@ -116,14 +111,14 @@ int run(engine::Application& app, Backend& backend, RunOptions& opts, const RunH
     while (nextEvent < events.size() && events[nextEvent].time <= now + kEpsilon) {
       const ScriptEvent& e = events[nextEvent++];
       if (record) *record << formatEvent(e) << "\n";
-      deliver(e, app, hooks);
+      deliver(e, app, backend);
     }
     std::vector<ScriptEvent> real;
     backend.pollInput(real);
     for (auto& e : real) {
       e.time = now;
       if (record) *record << formatEvent(e) << "\n";
-      deliver(e, app, hooks);
+      deliver(e, app, backend);
     }
     if (backend.quitRequested()) break;
 

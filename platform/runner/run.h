@@ -14,8 +14,6 @@ namespace runner {
 inline constexpr double kFrameInterval = 1.0 / 60.0;
 
 struct RunHooks {
-  // A script's "alert yes|no|other" line; without a hook it is logged and dropped.
-  std::function<void(const std::string& answer)> onAlert;
   // Before each frame's events and logic, with the game time the frame reaches.
   std::function<void(double time)> onFrame;
   // After the engine is set up (store, files, audio) and before launch.

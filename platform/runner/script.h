@@ -14,6 +14,7 @@ struct ScriptEvent {
   double time = 0;
   Type type = Type::Down;
   float x = 0, y = 0;
+  int finger = 0;      // which finger a touch is (scripts have one: 0)
   std::string answer;  // alert: yes, no or other
   int line = 0;
 };

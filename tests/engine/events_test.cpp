@@ -36,9 +36,9 @@ class EventsTest : public testing_support::EngineTest {
   }
   EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
   void tap(Vec2 p) {
-    dispatcher()->touchBegan(0, p, {});
-    dispatcher()->touchMoved(0, p + Vec2(1, 1), {});
-    dispatcher()->touchEnded(0, p + Vec2(1, 1), {});
+    dispatcher()->touchBegan(0, p);
+    dispatcher()->touchMoved(0, p + Vec2(1, 1));
+    dispatcher()->touchEnded(0, p + Vec2(1, 1));
   }
 };
 
@@ -69,11 +69,11 @@ TEST_F(EventsTest, FrontMostNodeIsAskedFirstAndASwallowingClaimStopsTheRest) {
     };
     dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
   }
-  dispatcher()->touchBegan(0, {1, 1}, {});
+  dispatcher()->touchBegan(0, {1, 1});
   EXPECT_EQ(order, "F");
   front->setLocalZOrder(0);
-  dispatcher()->touchEnded(0, {1, 1}, {});
-  dispatcher()->touchBegan(0, {1, 1}, {});
+  dispatcher()->touchEnded(0, {1, 1});
+  dispatcher()->touchBegan(0, {1, 1});
   EXPECT_EQ(order, "FBF");
 }
 
@@ -95,18 +95,18 @@ TEST_F(EventsTest, DisabledListenerAndDisabledDispatcherDeliverNothing) {
 TEST_F(EventsTest, ListenerDisabledMidDragMissesTheRestUntilSwitchedBackOn) {
   auto scene = runScene();
   auto p = probe(scene.get(), true, "s");
-  dispatcher()->touchBegan(0, {1, 1}, {});
-  dispatcher()->touchMoved(0, {2, 2}, {});
+  dispatcher()->touchBegan(0, {1, 1});
+  dispatcher()->touchMoved(0, {2, 2});
   p->listener->setEnabled(false);
-  dispatcher()->touchMoved(0, {3, 3}, {});
+  dispatcher()->touchMoved(0, {3, 3});
   p->listener->setEnabled(true);
-  dispatcher()->touchMoved(0, {4, 4}, {});
-  dispatcher()->touchEnded(0, {4, 4}, {});
+  dispatcher()->touchMoved(0, {4, 4});
+  dispatcher()->touchEnded(0, {4, 4});
   EXPECT_EQ(p->log, "bmme");
   // The claim ended with the touch, even though one move was missed.
   p->listener->setEnabled(false);
-  dispatcher()->touchBegan(0, {1, 1}, {});
-  dispatcher()->touchEnded(0, {1, 1}, {});
+  dispatcher()->touchBegan(0, {1, 1});
+  dispatcher()->touchEnded(0, {1, 1});
   EXPECT_EQ(p->log, "bmme");
 }
 
@@ -120,9 +120,9 @@ TEST_F(EventsTest, MovesCarryThePreviousLocation) {
     now = t->getLocation();
   };
   dispatcher()->addEventListenerWithSceneGraphPriority(l, scene.get());
-  dispatcher()->touchBegan(0, {1, 1}, {});
-  dispatcher()->touchMoved(0, {5, 6}, {});
-  dispatcher()->touchMoved(0, {9, 9}, {});
+  dispatcher()->touchBegan(0, {1, 1});
+  dispatcher()->touchMoved(0, {5, 6});
+  dispatcher()->touchMoved(0, {9, 9});
   EXPECT_EQ(prev, Vec2(5, 6));
   EXPECT_EQ(now, Vec2(9, 9));
 }
@@ -178,6 +178,61 @@ TEST_F(EventsTest, ReplacingTheSceneDestroysTheOldOneWithEverythingInIt) {
   Director::getInstance()->replaceScene(Scene::create());
   frames(1);
   EXPECT_FALSE(h);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventsTest, AListenerWhoseNodeWentEarlierInTheSameDispatchIsNotCalled) {
+  auto scene = runScene();
+  auto front = Node::create();
+  scene->addChild(front, 5);
+  {
+    auto back = Node::create();
+    scene->addChild(back, 1);
+  }
+  Node* back = scene->getChildren().back().get();
+  bool backCalled = false;
+  auto backListener = EventListenerTouchOneByOne::create();
+  backListener->onTouchBegan = [&backCalled](Touch*, Event*) { return backCalled = true; };
+  auto backKeys = EventListenerKeyboard::create();
+  backKeys->onKeyPressed = [&backCalled](KeyCode, Event*) { backCalled = true; };
+  dispatcher()->addEventListenerWithSceneGraphPriority(backListener, back);
+  dispatcher()->addEventListenerWithSceneGraphPriority(backKeys, back);
+
+  // The front listener's answer removes the node behind it, which nothing else holds.
+  auto frontListener = EventListenerTouchOneByOne::create();
+  frontListener->onTouchBegan = [&scene, back](Touch*, Event*) {
+    scene->removeChild(back);
+    return false;
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(frontListener, front.get());
+  dispatcher()->touchBegan(0, {1, 1});
+  EXPECT_FALSE(backCalled);
+  EXPECT_EQ(scene->getChildren().size(), 1u);
+}
+
+TEST_F(EventsTest, EachFingerKeepsItsIdAndItsOwnPreviousLocation) {
+  auto scene = runScene();
+  auto node = Node::create();
+  scene->addChild(node);
+  std::vector<std::pair<int, Vec2>> moves;
+  auto l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [](Touch*, Event*) { return true; };
+  l->onTouchMoved = [&moves](Touch* t, Event*) {
+    moves.push_back({t->id, t->getPreviousLocation()});
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(l, node.get());
+  dispatcher()->touchBegan(3, {10, 10});
+  dispatcher()->touchBegan(8, {50, 50});
+  dispatcher()->touchMoved(8, {60, 60});
+  dispatcher()->touchMoved(3, {20, 20});
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0].first, 8);
+  EXPECT_EQ(moves[0].second, Vec2(50, 50));
+  EXPECT_EQ(moves[1].first, 3);
+  EXPECT_EQ(moves[1].second, Vec2(10, 10));
 }
 
 }  // namespace

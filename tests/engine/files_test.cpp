@@ -6,8 +6,8 @@
 
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
-#include "engine/io/texture_cache.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "test_support.h"
 

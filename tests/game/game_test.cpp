@@ -58,8 +58,8 @@ std::string GameTest::sceneName() const {
 
 void GameTest::tap(engine::Vec2 p) {
   auto* d = engine::Director::getInstance();
-  d->getEventDispatcher()->touchBegan(0, p, d->convertToUI(p));
-  d->getEventDispatcher()->touchEnded(0, p, d->convertToUI(p));
+  d->getEventDispatcher()->touchBegan(0, p);
+  d->getEventDispatcher()->touchEnded(0, p);
 }
 
 void GameTest::tap(const engine::Node* node) {

@@ -49,9 +49,15 @@ class RecordingPlatform : public engine::Platform {
     urls.push_back(url);
     return true;
   }
+  void showAlert(const engine::AlertRequest& request,
+                 std::function<void(int)> answered) override {
+    alerts.push_back(request.title);
+    answer = std::move(answered);
+  }
   void setWindowTitle(const std::string&) override {}
   const char* name() const override { return "test"; }
-  std::vector<std::string> boxes, urls;
+  std::vector<std::string> boxes, urls, alerts;
+  std::function<void(int)> answer;
 };
 
 class GameTest : public testing_support::EngineTest {

@@ -76,9 +76,9 @@ TEST_F(MainScreenTest, TheStoreButtonsOpenTheirPages) {
   startActive();
   tap(screen()->imgRateButton.get());
   tap(screen()->imgMoreButton.get());
-  ASSERT_EQ(host.count("openURL"), 2);
-  EXPECT_EQ(host.calls[host.calls.size() - 2].args[0], gameSettings().gameStorePage);
-  EXPECT_EQ(host.calls.back().args[0], gameSettings().moreAppsStorePage);
+  ASSERT_EQ(platform.urls.size(), 2u);
+  EXPECT_EQ(platform.urls[0], gameSettings().gameStorePage);
+  EXPECT_EQ(platform.urls[1], gameSettings().moreAppsStorePage);
   EXPECT_EQ(effects("other button.mp3"), 2);
 }
 

@@ -83,10 +83,10 @@ class OperationTest : public gametest::GameTest {
     auto send = [&](int k, Vec2 p) {
       if (!layer<Op>()) return;
       Vec2 w = op().convertToWorldSpace(p);
-      if (k == 0) d->touchBegan(0, w, w);
-      if (k == 1) d->touchMoved(0, w, w);
-      if (k == 2) d->touchEnded(0, w, w);
-      if (k == 3) d->touchCancelled(0, w, w);
+      if (k == 0) d->touchBegan(0, w);
+      if (k == 1) d->touchMoved(0, w);
+      if (k == 2) d->touchEnded(0, w);
+      if (k == 3) d->touchCancelled(0, w);
       frames(1);
     };
     for (int i = 0, n = strokes(rng); i < n; ++i) {
@@ -113,16 +113,15 @@ class OperationTest : public gametest::GameTest {
   void touchWorld(Event::Kind k, Vec2 world) {
     auto* d = engine::Director::getInstance();
     auto* disp = d->getEventDispatcher();
-    Vec2 view = d->convertToUI(world);
     switch (k) {
       case Event::Kind::Down:
-        disp->touchBegan(0, world, view);
+        disp->touchBegan(0, world);
         break;
       case Event::Kind::Move:
-        disp->touchMoved(0, world, view);
+        disp->touchMoved(0, world);
         break;
       case Event::Kind::Up:
-        disp->touchEnded(0, world, view);
+        disp->touchEnded(0, world);
         break;
     }
   }

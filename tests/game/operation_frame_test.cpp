@@ -81,9 +81,9 @@ class FrameTest : public GameTest {
   TinyOperation& op() { return *op_; }
   Vec2 world(Vec2 p) { return op().convertToWorldSpace(p); }
   Vec2 iconAt(int tool) { return gametest::worldPosition(op().icon(tool)); }
-  void down(Vec2 w) { dispatcher()->touchBegan(0, w, view(w)); }
-  void move(Vec2 w) { dispatcher()->touchMoved(0, w, view(w)); }
-  void up(Vec2 w) { dispatcher()->touchEnded(0, w, view(w)); }
+  void down(Vec2 w) { dispatcher()->touchBegan(0, w); }
+  void move(Vec2 w) { dispatcher()->touchMoved(0, w); }
+  void up(Vec2 w) { dispatcher()->touchEnded(0, w); }
   // Carries the held tool so that its area (tip offset `tip`) lands on layer point `p`.
   void tipTo(Vec2 p, Vec2 tip) { move(world(p - tip)); }
   void afterRegistration() { seconds(2.0); }
@@ -92,7 +92,6 @@ class FrameTest : public GameTest {
   engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
   }
-  Vec2 view(Vec2 w) { return engine::Director::getInstance()->convertToUI(w); }
   std::shared_ptr<TinyOperation> op_;  // read after the scene has gone, too
 };
 

@@ -35,22 +35,22 @@ class Phase1BadInputTest : public Phase1Test, public testing::WithParamInterface
       Vec2 w = point();
       switch (kind(rng)) {
         case 0:
-          d->touchBegan(0, w, w);
+          d->touchBegan(0, w);
           break;
         case 1:
-          d->touchMoved(0, w, w);
+          d->touchMoved(0, w);
           break;
         case 2:
-          d->touchEnded(0, w, w);
+          d->touchEnded(0, w);
           break;
         default:
-          d->touchCancelled(0, w, w);
+          d->touchCancelled(0, w);
           break;
       }
       frames(1);
     }
     Vec2 w = point();
-    d->touchEnded(0, w, w);
+    d->touchEnded(0, w);
     frames(1);
     // Whatever the finger carried has been let go, or a step took it.
     EXPECT_EQ(p1().hitArea(), nullptr);

@@ -1,5 +1,6 @@
 // Phase1's plan of play. Targets are the tools' own target points; the finger goes where the
-// tool's tip offset puts the active area on them, one move a frame, a few points at a time.
+// tool's tip offset (from its row) puts the active area on them, one move a frame, a few points at
+// a time.
 #include "phase1_plan.h"
 
 #include "engine/scene/sprite.h"
@@ -11,18 +12,10 @@ using engine::Vec2;
 using playplan::kCarryStep;
 using playplan::kFineStep;
 
-namespace {
-// Where each tool's active area sits relative to the finger.
-constexpr Vec2 kTip[21] = {{-10, 150}, {150, 145},  {10, 100}, {20, 70},    {60, 90},   {-10, 200},
-                           {-10, 130}, {-100, 170}, {0, 130},  {-50, 100},  {150, -90}, {0, 140},
-                           {150, -90}, {0, 20},     {-70, 0},  {-120, -40}, {150, -90}, {150, -90},
-                           {-70, 90},  {-150, 100}, {-30, 100}};
-}  // namespace
-
 Plan::Plan(const Phase1& scene) : Finger(&scene), scene_(scene), off_(scene.offsetY()) {}
 
 double Plan::carry(int tool, double t, Vec2 tipAt) {
-  tip_ = kTip[tool];
+  tip_ = scene_.tipOffset(tool);
   add(t, Event::Kind::Down, playplan::iconPoint(scene_, tool));
   return glide(t, tipAt - tip_, kCarryStep);
 }

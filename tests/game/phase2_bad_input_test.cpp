@@ -28,17 +28,17 @@ class Phase2BadInputTest : public Phase2Test, public testing::WithParamInterface
       }
     };
     auto* d = engine::Director::getInstance()->getEventDispatcher();
-    using Deliver = void (engine::EventDispatcher::*)(int, Vec2, Vec2);
+    using Deliver = void (engine::EventDispatcher::*)(int, Vec2);
     const Deliver kinds[] = {
         &engine::EventDispatcher::touchBegan, &engine::EventDispatcher::touchMoved,
         &engine::EventDispatcher::touchEnded, &engine::EventDispatcher::touchCancelled};
     for (int i = 0, n = count(rng); i < n; ++i) {
       Vec2 w = point();
-      (d->*kinds[kind(rng)])(0, w, w);
+      (d->*kinds[kind(rng)])(0, w);
       frames(1);
     }
     Vec2 w = point();
-    d->touchEnded(0, w, w);
+    d->touchEnded(0, w);
     frames(1);
     EXPECT_EQ(p2().hitArea(), nullptr);  // let go of, or taken by a step
     if (p2().selectedTool() == -1) {

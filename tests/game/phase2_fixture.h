@@ -12,7 +12,6 @@ namespace phase2test {
 
 using engine::Sprite;
 using engine::Vec2;
-using phase2plan::tipOffset;
 
 class Phase2Test : public operationtest::OperationTest<Phase2> {
  protected:
@@ -33,7 +32,7 @@ class Phase2Test : public operationtest::OperationTest<Phase2> {
       until(t);
   }
   // Moves so that the held tool's active area comes to `tip`.
-  void tipTo(int tool, Vec2 tip) { move(tip - tipOffset(tool)); }
+  void tipTo(int tool, Vec2 tip) { move(tip - p2().tipOffset(tool)); }
   Sprite* pic(const char* member) const {
     Sprite* s = p2().picture(member);
     return s ? s : p2().popupPicture(member);

@@ -1,5 +1,6 @@
 // Phase2's plan of play. Targets are the tools' own target points; the finger goes where the
-// tool's tip offset puts the active area on them, one move a frame, a few points at a time.
+// tool's tip offset (from its row) puts the active area on them, one move a frame, a few points at
+// a time.
 #include "phase2_plan.h"
 
 #include <functional>
@@ -12,12 +13,6 @@ namespace phase2plan {
 namespace {
 using playplan::kCarryStep;
 using playplan::kFineStep;
-
-constexpr Vec2 kTip[25] = {{-10, 150}, {150, 150},  {10, 100},   {10, 80},    {70, 90},
-                           {-10, 200}, {-10, 130},  {-100, 160}, {0, 130},    {-50, 100},
-                           {150, -90}, {0, 140},    {150, -90},  {-50, 130},  {-50, 60},
-                           {80, 0},    {-100, 120}, {20, 80},    {-70, 90},   {-120, -50},
-                           {150, -90}, {150, -90},  {-70, 90},   {-150, 100}, {-30, 100}};
 
 constexpr Vec2 kChest{397, 497};
 constexpr Vec2 kHeartCovers{394, 487};  // the middle of the covers' target square
@@ -99,14 +94,10 @@ const std::vector<Step>& steps() {
 
 }  // namespace
 
-Vec2 tipOffset(int tool) {
-  return tool >= 0 && tool < 25 ? kTip[tool] : Vec2();
-}
-
 Plan::Plan(const Phase2& scene) : Finger(&scene), scene_(scene) {}
 
 double Plan::carry(int tool, double t, Vec2 tipAt) {
-  tip_ = tipOffset(tool);
+  tip_ = scene_.tipOffset(tool);
   add(t, Event::Kind::Down, playplan::iconPoint(scene_, tool));
   return glide(t, tipAt - tip_, kCarryStep);
 }

@@ -47,7 +47,4 @@ class Plan : public playplan::Finger {
   Vec2 tip_;  // the offset of the carried tool's tip
 };
 
-// Where each tool's active area sits relative to the finger.
-Vec2 tipOffset(int tool);
-
 }  // namespace phase2plan

@@ -35,7 +35,7 @@ class Phase3Test : public operationtest::OperationTest<Phase3> {
   }
   void pickCurrent() { down(plan().icon()); }
   // Moves the held tool so that its working end comes to `tip`.
-  void tipTo(int tool, Vec2 tip) { move(tip - phase3plan::tipOffset(tool)); }
+  void tipTo(int tool, Vec2 tip) { move(tip - p3().tipOffset(tool)); }
   // A round hint is on show: opaque (or fading in) and inside the window.
   // Sprites with this picture anywhere in the scene.
   int countPictures(const std::string& file) const { return countIn(p3(), file); }

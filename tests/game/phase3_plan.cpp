@@ -26,7 +26,6 @@ struct Application {
 
 struct ToolPlan {
   int tool;
-  Vec2 tip;
   std::vector<Application> applications;
 };
 
@@ -34,39 +33,36 @@ struct ToolPlan {
 // the hand-over plus that second (or the hold, when it is longer), and a frame or so of room.
 const ToolPlan kTools[] = {
     // 1: on the belly; the next icon slides in from 3.0 s
-    {0, {0, 0}, {{.path = {{483, 548}}, .settle = 4.1}}},
+    {0, {{.path = {{483, 548}}, .settle = 4.1}}},
     // 2: the far working end in the mouth
-    {1, {220, 100}, {{.path = {{382, 762}}, .settle = 4.1}}},
+    {1, {{.path = {{382, 762}}, .settle = 4.1}}},
     // 3: the probe on the belly; 4.0 s hold
-    {2, {0, 0}, {{.path = {{505, 492}}, .settle = 4.1}}},
+    {2, {{.path = {{505, 492}}, .settle = 4.1}}},
     // 4: the camera stood by the bed (its presses are taps, below)
-    {3, {0, 0}, {{.path = {{653, 494}}, .settle = 0.2}}},
+    {3, {{.path = {{653, 494}}, .settle = 0.2}}},
     // 5: 52 counted moves over the belly
-    {4, {40, 50}, {{.path = {{450, 540}}, .rubs = 60, .settle = 2.1}}},
+    {4, {{.path = {{450, 540}}, .rubs = 60, .settle = 2.1}}},
     // 6: the duck
-    {5, {-10, 200}, {{.path = {{380, 527}}, .settle = 1.6}}},
+    {5, {{.path = {{380, 527}}, .settle = 1.6}}},
     // 7: one sweep over the four balls of gunk
-    {6, {-165, 165}, {{.path = {{414, 504}, {461, 429}, {341, 420}, {336, 486}}, .settle = 2.1}}},
+    {6, {{.path = {{414, 504}, {461, 429}, {341, 420}, {336, 486}}, .settle = 2.1}}},
     // 8: one spot per pick; the icon is back 1.5 s later
     {7,
-     {-80, 10},
      {{.path = {{469, 481}}, .settle = 1.6},
       {.path = {{448, 377}}, .settle = 1.6},
       {.path = {{339, 383}}, .settle = 2.6}}},
     // 9: 51 moves put the powder on
-    {8, {50, 80}, {{.path = {{450, 540}}, .rubs = 60, .settle = 1.6}}},
+    {8, {{.path = {{450, 540}}, .rubs = 60, .settle = 1.6}}},
     // 10: 50 moves spread it thin
-    {9, {50, 80}, {{.path = {{450, 540}}, .rubs = 60, .settle = 1.6}}},
+    {9, {{.path = {{450, 540}}, .rubs = 60, .settle = 1.6}}},
     // 11: the magnifier on the belly opens the insect popup at once
-    {10, {0, 50}, {{.path = {{399, 446}}, .settle = 0.2}}},
+    {10, {{.path = {{399, 446}}, .settle = 0.2}}},
 };
 
 constexpr Vec2 kPressButton{274, 416};
 // The spoon's target (360, 800, 100, 100) and the spoon's place under the bottle.
 constexpr Vec2 kMouth{410, 850};
 constexpr Vec2 kUnderBottle{285, 196};
-constexpr Vec2 kBottleTip{-130, -70};
-constexpr Vec2 kSpoonTip{-80, 30};
 // A germ copy is carried 50 above the finger; the plate takes it in its middle.
 constexpr Vec2 kPlateMiddle{670, 519};
 constexpr float kGermLift = 50;
@@ -82,12 +78,6 @@ Vec2 inLayer(const Phase3& scene, const engine::Node& parent, Vec2 local) {
 }
 
 }  // namespace
-
-Vec2 tipOffset(int tool) {
-  if (tool == Phase3::kToolCount - 1) return kSpoonTip;
-  const ToolPlan* p = toolPlan(tool);
-  return p ? p->tip : Vec2();
-}
 
 Plan::Plan(const Phase3& scene) : scene_(scene) {
   const engine::Node* panel = scene.panel();
@@ -152,11 +142,12 @@ double Plan::insects(double t) {
 }
 
 double Plan::pour(double t) {
-  return carry(t, bottle_, {kUnderBottle}, kBottleTip, 0) + 3.1;
+  return carry(t, bottle_, {kUnderBottle}, Phase3::kBottleTip, 0) + 3.1;
 }
 
 double Plan::spoon(double t) {
-  return carry(t, tray_, {kMouth}, kSpoonTip, 0) + 4.6;  // 3.5 s, then the 1 s fade
+  return carry(t, tray_, {kMouth}, scene_.tipOffset(Phase3::kToolCount - 1), 0) +
+         4.6;  // 3.5 s, then the 1 s fade
 }
 
 double Plan::camera(double t) {
@@ -169,7 +160,7 @@ double Plan::panelTool(int tool, double t) {
   const ToolPlan* plan = toolPlan(tool);
   if (!plan) return t;
   for (const Application& a : plan->applications)
-    t = carry(t, icon_, a.path, plan->tip, a.rubs) + a.settle;
+    t = carry(t, icon_, a.path, scene_.tipOffset(tool), a.rubs) + a.settle;
   return t;
 }
 

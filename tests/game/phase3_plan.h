@@ -70,7 +70,4 @@ class Plan : public playplan::Finger {
   Vec2 icon_, tray_, bottle_;
 };
 
-// The working end's offset from the finger, per tool (0-based).
-Vec2 tipOffset(int tool);
-
 }  // namespace phase3plan

@@ -18,8 +18,7 @@ class Phase4BadInputTest : public Phase4Test, public testing::WithParamInterface
     // Where the finger puts the current tool's working end on its targets, and the icon.
     std::vector<Vec2> hot{phase4plan::kIcon};
     const int tool = std::max(p4().currentTool(), 0);
-    for (Vec2 target : phase4plan::tipTargets(tool))
-      hot.push_back(target - phase4plan::tipOffset(tool));
+    for (Vec2 target : phase4plan::tipTargets(tool)) hot.push_back(target - p4().tipOffset(tool));
     randomStrokes(rng, hot, phase4plan::kIcon);
     if (!layer<Phase4>()) return;
     EXPECT_EQ(p4().hitArea(), nullptr);
@@ -62,7 +61,7 @@ TEST_P(Phase4BadInputTest, RandomTouchesNeverStopTheOperation) {
     if (!layer<Phase4>()) break;  // the burst ended the operation
     EXPECT_EQ(toolPicturesLeft(), 0) << "at tool " << tool;
     if (!ready(tool) || p4().currentTool() != tool) continue;
-    phase4plan::Plan plan;
+    phase4plan::Plan plan(p4());
     double next = plan.tool(tool, now() + 0.1);
     play(plan.events());
     burst(rng);  // while this step's pictures are on the move

@@ -24,12 +24,12 @@ class Phase4Test : public operationtest::OperationTest<Phase4> {
   Sprite* pic(const char* member) const { return p4().picture(member); }
   // Plays tools first..last as planned; returns when the next tool can be picked.
   double playTools(int first, int last, double t = phase4plan::kFirstTouch) {
-    phase4plan::Plan plan;
+    phase4plan::Plan plan(p4());
     return playPlan(plan, first, last, t);
   }
   void pickCurrent() { down(phase4plan::kIcon); }
   // Moves the held tool so that its working end comes to `tip`.
-  void tipTo(int tool, Vec2 tip) { move(tip - phase4plan::tipOffset(tool)); }
+  void tipTo(int tool, Vec2 tip) { move(tip - p4().tipOffset(tool)); }
   // A round hint is on show: opaque (or fading in) and inside the window.
 };
 

@@ -4,6 +4,8 @@
 // The wait after it covers the step's touch hold and the next icon's slide into the panel.
 #include "phase4_plan.h"
 
+#include "phase4/Phase4.h"
+
 namespace phase4plan {
 
 namespace {
@@ -18,33 +20,30 @@ struct Application {
 };
 
 struct ToolPlan {
-  Vec2 tip;
   std::vector<Application> applications;
 };
 
 // Bone dirt is approached from below: the lower speck of a pair is met first.
 const ToolPlan kTools[] = {
     // 1: rubbed over the scrape until it is gone (51 passes); 2.0 s hold
-    {{0, 60}, {{.path = {{229, 506}}, .rubs = 60, .settle = 2.1}}},
+    {{{.path = {{229, 506}}, .rubs = 60, .settle = 2.1}}},
     // 2: sprayed on its place; 4.2 s hold
-    {{0, 100}, {{.path = {{229, 506}}, .settle = 4.3}}},
+    {{{.path = {{229, 506}}, .settle = 4.3}}},
     // 3: painted up the shin through the eight check points; 1.5 s hold
-    {{-90, 20}, {{.path = {{241, 360}, {229, 532}}, .settle = 1.6}}},
+    {{{.path = {{241, 360}, {229, 532}}, .settle = 1.6}}},
     // 4: the left hook, then the right one; 3.0 s hold, the next icon in at 3.0 s
-    {{0, 50}, {{.path = {{139, 466}}}, {.path = {{329, 473}}, .settle = 3.1}}},
+    {{{.path = {{139, 466}}}, {.path = {{329, 473}}, .settle = 3.1}}},
     // 5: glue on the crack; the next icon in 2.5 s later
-    {{0, 50}, {{.path = {{412, 619}}, .settle = 2.6}}},
+    {{{.path = {{412, 619}}, .settle = 2.6}}},
     // 6: the four specks, 1.3 s hold each; the next icon in 3.0 s after the last
-    {{-190, 200},
-     {{.path = {{317, 633}}, .settle = 1.4},
+    {{{.path = {{317, 633}}, .settle = 1.4},
       {.path = {{318, 674}}, .settle = 1.4},
       {.path = {{514, 638}}, .settle = 1.4},
       {.path = {{511, 670}}, .settle = 3.1}}},
     // 7: one sweep up the cut over the eight stitches; the next icon in 2.0 s later
-    {{-20, 100}, {{.path = {{239, 365}, {231, 520}}, .settle = 2.1}}},
+    {{{.path = {{239, 365}, {231, 520}}, .settle = 2.1}}},
     // 8: four bandage layers; the end comes 2.5 s after the last, then a 1 s fade
-    {{-20, 50},
-     {{.path = {{237, 451}}},
+    {{{.path = {{237, 451}}},
       {.path = {{237, 451}}},
       {.path = {{237, 451}}},
       {.path = {{237, 451}}, .settle = 4.0}}},
@@ -53,10 +52,6 @@ const ToolPlan kTools[] = {
 constexpr int kToolCount = static_cast<int>(sizeof kTools / sizeof kTools[0]);
 
 }  // namespace
-
-Vec2 tipOffset(int tool) {
-  return tool >= 0 && tool < kToolCount ? kTools[tool].tip : Vec2();
-}
 
 std::vector<Vec2> tipTargets(int tool) {
   std::vector<Vec2> points;
@@ -72,7 +67,7 @@ double Plan::tool(int tool, double t) {
   for (const Application& a : plan.applications) {
     add(t, Event::Kind::Down, kIcon);
     for (size_t i = 0; i < a.path.size(); ++i)
-      t = glide(t, a.path[i] - plan.tip, i == 0 ? kCarryStep : kFineStep);
+      t = glide(t, a.path[i] - scene_.tipOffset(tool), i == 0 ? kCarryStep : kFineStep);
     t = wiggle(t, finger_, a.rubs, 6.0f);
     t = lift(t + 0.1);
     t += a.settle;

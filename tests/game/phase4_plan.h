@@ -8,6 +8,8 @@
 #include "engine/math/geometry.h"
 #include "play_plan.h"
 
+class Phase4;
+
 namespace phase4plan {
 
 using engine::Vec2;
@@ -21,15 +23,17 @@ inline constexpr double kFirstTouch = 2.2;
 
 class Plan : public playplan::Finger {
  public:
-  Plan() : Finger(nullptr, kIcon) {}
+  // Reads the tools' rows of a built (not necessarily running) Phase4.
+  explicit Plan(const Phase4& scene) : Finger(nullptr, kIcon), scene_(scene) {}
   // Adds the gestures of tool `tool` (0-based) from `t`; returns when the next tool can be
   // picked (or, after the last, when the operation has ended).
   double tool(int tool, double t);
   double tools(int first, int last, double t = kFirstTouch);
+
+ private:
+  const Phase4& scene_;
 };
 
-// The working end's offset from the finger, per tool.
-Vec2 tipOffset(int tool);
 // Every point the plan takes the working end of `tool` to.
 std::vector<Vec2> tipTargets(int tool);
 

@@ -34,7 +34,7 @@ void tapLine(std::ostringstream& out, double t, Vec2 p, const char* what) {
 }
 
 TEST_F(Phase4Test, ThePlaythroughScriptIsThePlanOfPlay) {
-  phase4plan::Plan plan;
+  phase4plan::Plan plan(p4());
   double end = plan.tools(0, 7);
   std::ostringstream out;
   out << "# The leg operation from the level screen to its end. Written by the game test\n"

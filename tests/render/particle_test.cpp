@@ -1,8 +1,8 @@
 // Particle systems without any GL context: bad files give an empty system and one log line;
 // emission follows the definition; stopping and removing itself when finished.
 #include "engine/io/file_utils.h"
-#include "engine/io/texture_cache.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/particle_system.h"
 #include "test_support.h"
 

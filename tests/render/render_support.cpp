@@ -9,7 +9,7 @@
 
 #include "engine/core/director.h"
 #include "engine/io/image_decoder.h"
-#include "engine/io/texture_cache.h"
+#include "engine/render/texture_cache.h"
 
 namespace render_testing {
 using engine::Image;

@@ -6,7 +6,7 @@
 #include "engine/actions/animate.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
-#include "engine/io/texture_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "render_support.h"

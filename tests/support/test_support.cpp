@@ -12,8 +12,8 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/store.h"
-#include "engine/io/texture_cache.h"
 #include "engine/log.h"
+#include "engine/render/texture_cache.h"
 
 namespace testing_support {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/io/texture_cache.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
 
 namespace engine {

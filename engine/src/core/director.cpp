@@ -39,9 +39,19 @@ void Director::reset() {
   instance().reset(new Director());
 }
 
+Director::Director() {
+  Layer::setWindowSize(getWinSize());
+}
+
+void Director::setFrameSize(Size s) {
+  frameSize_ = s;
+  Layer::setWindowSize(getWinSize());
+}
+
 void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
   designSize_ = {w, h};
   hasDesign_ = true;
+  Layer::setWindowSize(getWinSize());
 }
 
 Vec2 Director::convertToGL(Vec2 view) const {

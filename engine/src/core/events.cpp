@@ -90,20 +90,20 @@ std::vector<std::shared_ptr<EventListener>> EventDispatcher::orderedListeners() 
   return out;
 }
 
-void EventDispatcher::touchBegan(int id, Vec2 loc, Vec2 view) {
-  dispatchTouch(Phase::Began, id, loc, view);
+void EventDispatcher::touchBegan(int id, Vec2 loc) {
+  dispatchTouch(Phase::Began, id, loc);
 }
-void EventDispatcher::touchMoved(int id, Vec2 loc, Vec2 view) {
-  dispatchTouch(Phase::Moved, id, loc, view);
+void EventDispatcher::touchMoved(int id, Vec2 loc) {
+  dispatchTouch(Phase::Moved, id, loc);
 }
-void EventDispatcher::touchEnded(int id, Vec2 loc, Vec2 view) {
-  dispatchTouch(Phase::Ended, id, loc, view);
+void EventDispatcher::touchEnded(int id, Vec2 loc) {
+  dispatchTouch(Phase::Ended, id, loc);
 }
-void EventDispatcher::touchCancelled(int id, Vec2 loc, Vec2 view) {
-  dispatchTouch(Phase::Cancelled, id, loc, view);
+void EventDispatcher::touchCancelled(int id, Vec2 loc) {
+  dispatchTouch(Phase::Cancelled, id, loc);
 }
 
-void EventDispatcher::dispatchTouch(Phase ph, int id, Vec2 loc, Vec2 view) {
+void EventDispatcher::dispatchTouch(Phase ph, int id, Vec2 loc) {
   auto it =
       std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
   if (ph == Phase::Began) {
@@ -111,14 +111,12 @@ void EventDispatcher::dispatchTouch(Phase ph, int id, Vec2 loc, Vec2 view) {
     Touch t;
     t.id = id;
     t.location = t.previous = t.start = loc;
-    t.locationInView = view;
     touches_.push_back(t);
     it = touches_.end() - 1;
   } else {
     if (it == touches_.end()) return;  // a move or end of a touch that never began
     it->previous = it->location;
     it->location = loc;
-    it->locationInView = view;
   }
   Touch touch = *it;
   if (ph == Phase::Ended || ph == Phase::Cancelled) touches_.erase(it);
@@ -127,7 +125,8 @@ void EventDispatcher::dispatchTouch(Phase ph, int id, Vec2 loc, Vec2 view) {
   auto listeners = orderedListeners();
   for (auto& base : listeners) {
     auto* l = dynamic_cast<EventListenerTouchOneByOne*>(base.get());
-    if (!l || !l->registered_) continue;
+    // A listener removed, or whose node went, during this dispatch is not called again.
+    if (!l || !l->registered_ || !l->node_) continue;
     auto claim = std::find(l->claimed_.begin(), l->claimed_.end(), id);
     bool live = enabled_ && l->isEnabled();
     if (ph == Phase::Began) {
@@ -153,7 +152,7 @@ void EventDispatcher::dispatchKey(KeyCode k, bool pressed) {
   Event ev;
   for (auto& base : orderedListeners()) {
     auto* l = dynamic_cast<EventListenerKeyboard*>(base.get());
-    if (!l || !l->registered_ || !l->isEnabled() || !enabled_) continue;
+    if (!l || !l->registered_ || !l->node_ || !l->isEnabled() || !enabled_) continue;
     auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
     if (handler) handler(k, &ev);
   }

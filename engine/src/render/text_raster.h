@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/geometry.h"
+#include "engine/render/text_alignment.h"
 #include "engine/render/texture.h"
-#include "engine/scene/label.h"
 
 namespace engine {
 

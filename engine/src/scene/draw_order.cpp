@@ -31,17 +31,4 @@ void drawTree(Renderer& r, Node& node, const AffineTransform& base) {
   for (auto& item : collectDrawOrder(node, base)) item.node->draw(r, item.transform);
 }
 
-namespace {
-Renderer*& currentRenderer() {
-  static Renderer* r = nullptr;
-  return r;
-}
-}  // namespace
-Renderer* Renderer::current() {
-  return currentRenderer();
-}
-void Renderer::setCurrent(Renderer* r) {
-  currentRenderer() = r;
-}
-
 }  // namespace engine

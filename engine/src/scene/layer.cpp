@@ -1,18 +1,26 @@
 // Layers and scenes fill the window; LayerColor draws a solid colour over it.
 #include "engine/scene/layer.h"
 
-#include "engine/core/director.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
 namespace {
+Size& windowSize() {
+  static Size s = kDefaultWindowSize;
+  return s;
+}
+
 void fillWindow(Node& n) {
   n.setIgnoreAnchorPointForPosition(true);
   n.setAnchorPoint({0.5f, 0.5f});
-  n.setContentSize(Director::getInstance()->getWinSize());
+  n.setContentSize(windowSize());
 }
 }  // namespace
+
+void Layer::setWindowSize(Size s) {
+  windowSize() = s;
+}
 
 std::shared_ptr<Layer> Layer::create() {
   return std::make_shared<Layer>();

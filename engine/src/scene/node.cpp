@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/action.h"
-#include "engine/core/events.h"
 #include "engine/log.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 // Sprite: a picture on a node; the quad is built here, the renderer only draws it.
 #include "engine/scene/sprite.h"
 
-#include "engine/io/texture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 

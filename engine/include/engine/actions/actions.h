@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/actions/action.h"
 #include "engine/math/geometry.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 

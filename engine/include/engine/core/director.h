@@ -8,6 +8,7 @@
 
 #include "engine/core/events.h"
 #include "engine/math/geometry.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class Director {
   static void reset();
 
   // The frame (window) size in pixels, set by the platform.
-  void setFrameSize(Size s) { frameSize_ = s; }
+  void setFrameSize(Size s);
   Size getFrameSize() const { return frameSize_; }
   void setDesignResolutionSize(float w, float h, ResolutionPolicy p);
   Size getDesignResolutionSize() const { return designSize_; }
@@ -75,11 +76,11 @@ class Director {
   std::function<void(const std::string&)> onSceneStarted;
 
  private:
-  Director() = default;
+  Director();
   void setNextScene();
 
-  Size frameSize_{768, 1024};
-  Size designSize_{768, 1024};
+  Size frameSize_ = kDefaultWindowSize;
+  Size designSize_ = kDefaultWindowSize;
   bool hasDesign_ = false;
   std::shared_ptr<Scene> running_;
   std::shared_ptr<Scene> next_;

@@ -9,23 +9,11 @@
 
 #include "engine/math/geometry.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/touch.h"
 
 namespace engine {
 
 class Node;
-
-struct Touch {
-  int id = 0;
-  Vec2 location;        // design points (GL space)
-  Vec2 previous;        // the location of the previous event of this touch
-  Vec2 start;           // where it began
-  Vec2 locationInView;  // window pixels, origin top-left, y down
-  Vec2 getLocation() const { return location; }
-  Vec2 getPreviousLocation() const { return previous; }
-  Vec2 getStartLocation() const { return start; }
-  Vec2 getLocationInView() const { return locationInView; }
-  Vec2 getDelta() const { return location - previous; }
-};
 
 class Event {};
 
@@ -79,11 +67,11 @@ class EventDispatcher {
   void setEnabled(bool e) { enabled_ = e; }
   bool isEnabled() const { return enabled_; }
 
-  // Called by the platform layer with design-space points.
-  void touchBegan(int id, Vec2 location, Vec2 inView);
-  void touchMoved(int id, Vec2 location, Vec2 inView);
-  void touchEnded(int id, Vec2 location, Vec2 inView);
-  void touchCancelled(int id, Vec2 location, Vec2 inView);
+  // Called by the platform layer with design-space points; id names the finger.
+  void touchBegan(int id, Vec2 location);
+  void touchMoved(int id, Vec2 location);
+  void touchEnded(int id, Vec2 location);
+  void touchCancelled(int id, Vec2 location);
   void keyPressed(KeyCode k);
   void keyReleased(KeyCode k);
 
@@ -91,7 +79,7 @@ class EventDispatcher {
 
  private:
   enum class Phase { Began, Moved, Ended, Cancelled };
-  void dispatchTouch(Phase ph, int id, Vec2 location, Vec2 inView);
+  void dispatchTouch(Phase ph, int id, Vec2 location);
   void dispatchKey(KeyCode k, bool pressed);
   std::vector<std::shared_ptr<EventListener>> orderedListeners();
   void prune();

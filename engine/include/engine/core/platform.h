@@ -1,10 +1,22 @@
-// The one list of things a backend does (desktop window or headless runner). The game asks
-// through these and never learns which backend runs; a backend without a service logs once.
+// The one list of things a backend does (desktop window, headless runner, a phone or a browser).
+// The game asks through these and never learns which backend runs; a backend without a service
+// logs once.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
+
+// A dialog with up to three buttons; an empty text means no such button.
+struct AlertRequest {
+  std::string title, message, cancelText, returnText, otherText;
+};
+
+// The button a dialog was closed with, in the host's numbering.
+inline constexpr int kAlertReturn = -1;
+inline constexpr int kAlertCancel = -2;
+inline constexpr int kAlertOther = -3;
 
 class Platform {
  public:
@@ -13,6 +25,10 @@ class Platform {
   static void setCurrent(Platform* p);
 
   virtual void showMessageBox(const std::string& title, const std::string& text) = 0;
+  // Shows the dialog without waiting for it. `answered` is called later, on the engine's thread
+  // and never from inside this call, with kAlertReturn, kAlertCancel or kAlertOther. A dialog
+  // shown while another is open takes its place (the older one is never answered).
+  virtual void showAlert(const AlertRequest& request, std::function<void(int)> answered) = 0;
   // Returns false when the page could not be opened.
   virtual bool openURL(const std::string& url) = 0;
   virtual void setWindowTitle(const std::string& title) = 0;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/texture.h"
+#include "engine/io/image.h"
 
 namespace engine {
 

@@ -1,24 +1,15 @@
-// CPU images (premultiplied RGBA8, decoded without any GL context) and textures made from them.
+// Textures: made from a CPU image (uploaded by the renderer on first use) or a render target.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "engine/io/image.h"
 #include "engine/math/geometry.h"
 
 namespace engine {
-
-struct Image {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;  // premultiplied, rows top to bottom
-  uint8_t* pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-  const uint8_t* pixel(int x, int y) const {
-    return &rgba[(static_cast<size_t>(y) * width + x) * 4];
-  }
-};
 
 class Texture {
  public:

@@ -5,12 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/text_alignment.h"
 #include "engine/scene/sprite.h"
 
 namespace engine {
-
-enum class TextHAlignment { Left, Center, Right };
-enum class TextVAlignment { Top, Center, Bottom };
 
 class Label : public Sprite {
  public:

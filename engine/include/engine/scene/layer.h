@@ -8,10 +8,15 @@
 
 namespace engine {
 
+// The window a layer fills until the director is told otherwise (a 3:4 portrait frame).
+inline constexpr Size kDefaultWindowSize{768, 1024};
+
 class Layer : public Node {
  public:
   static std::shared_ptr<Layer> create();
   Layer();
+  // The size every new layer and scene takes; the director keeps it equal to its window size.
+  static void setWindowSize(Size s);
   virtual bool init() { return true; }
 };
 

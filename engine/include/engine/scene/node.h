@@ -11,12 +11,12 @@
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/touch.h"
 
 namespace engine {
 
 class Action;
 class Renderer;
-struct Touch;
 
 using TimerCallback = std::function<void(float)>;
 

@@ -1,5 +1,5 @@
 // Action bases: starting, stopping and the elapsed-time step of interval actions.
-#include "engine/actions/action.h"
+#include "engine/scene/action.h"
 
 namespace engine {
 namespace {

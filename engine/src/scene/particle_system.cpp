@@ -9,12 +9,12 @@
 #include <functional>
 
 #include "engine/io/file_utils.h"
-#include "engine/io/texture_cache.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "render/particle_config.h"
-#include "render/particle_texture.h"
+#include "engine/render/texture_cache.h"
+#include "scene/particle_config.h"
+#include "scene/particle_texture.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 // Particle textures. Embedded data is base64 text of gzip-compressed PNG bytes, as particle
 // editors write it; zlib inflates it, libpng decodes it.
-#include "render/particle_texture.h"
+#include "scene/particle_texture.h"
 
 #include <zlib.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
-#include "engine/io/texture_cache.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 // The texture cache; failed names are remembered so each is logged once.
-#include "engine/io/texture_cache.h"
+#include "engine/render/texture_cache.h"
 
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"

@@ -1,5 +1,5 @@
 // Particle definitions: one table row per property-list key.
-#include "render/particle_config.h"
+#include "scene/particle_config.h"
 
 namespace engine {
 namespace {
