@@ -57,6 +57,23 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   return tex;
 }
 
+std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, const std::string& name,
+                                                    const Decode& decode, std::string* why) {
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (auto it = failedData_.find(key); it != failedData_.end()) {
+    *why = it->second;
+    return nullptr;
+  }
+  auto img = decode(why);
+  if (!img) {
+    failedData_[key] = *why;
+    return nullptr;
+  }
+  auto tex = std::make_shared<Texture>(img, name);
+  textures_[key] = tex;
+  return tex;
+}
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
   auto t = tryAddImage(name);
   return t ? t : placeholder();
@@ -74,6 +91,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
   textures_.clear();
   failed_.clear();
+  failedData_.clear();
 }
 
 }  // namespace engine

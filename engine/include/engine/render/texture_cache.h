@@ -2,6 +2,7 @@
 // placeholder (after one log line naming the file and the reason).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Texture;
+struct Image;
 
 class TextureCache {
  public:
@@ -19,6 +21,11 @@ class TextureCache {
   // nullptr when the name cannot be loaded (no placeholder).
   std::shared_ptr<Texture> tryAddImage(const std::string& name);
   std::shared_ptr<Texture> placeholder();
+  // A picture made from bytes rather than a file (a particle definition's embedded data),
+  // kept under key: decode runs once per key, and a failure (with its reason) is remembered.
+  using Decode = std::function<std::shared_ptr<Image>(std::string* why)>;
+  std::shared_ptr<Texture> addImageData(const std::string& key, const std::string& name,
+                                        const Decode& decode, std::string* why);
   // Drops textures nothing else holds.
   void removeUnusedTextures();
   void removeAllTextures();
@@ -27,6 +34,7 @@ class TextureCache {
  private:
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> failed_;
+  std::map<std::string, std::string> failedData_;  // key: why it could not be decoded
   std::shared_ptr<Texture> placeholder_;
 };
 
