@@ -5,6 +5,7 @@ GameSettings defaultGameSettings() {
   return {
       "https://play.google.com/store/apps/details?id=com.tessaran.pretendsurgery",
       "https://play.google.com/store/apps/developer?id=Tessaran",
+      true,
   };
 }
 

@@ -7,6 +7,7 @@
 struct GameSettings {
   std::string gameStorePage;      // the game's own store page (the rate button)
   std::string moreAppsStorePage;  // the maker's page of other apps (the more-apps button)
+  bool idleHints = true;          // the hand shows what to do after a few quiet seconds
 };
 
 // The settings in use; a host may change them before launch.

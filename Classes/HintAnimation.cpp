@@ -1,6 +1,9 @@
 // HintAnimation: the ring hint's timing (opaque after the delay, pulsing 0.3 S to 0.8 S every
-// 1.02 s) and the parking of hidden hints far outside the window.
+// 1.02 s), the hand's one-way, two-way and hopping moves that show a gesture, and the parking
+// of hidden hints far outside the window.
 #include "HintAnimation.h"
+
+#include <cmath>
 
 #include "SceneHelpers.h"
 #include "engine/actions/actions.h"
@@ -12,6 +15,14 @@ constexpr Vec2 kParkedAtStart{1000000, 1000000};
 constexpr Vec2 kParkedHidden{10000, 100000};
 constexpr Vec2 kParkedArrow{10000, 10000};
 constexpr int kRingFront = 100000;
+// Where the glove's fingertip is in "HandIndication.png": the hand's position is what it touches.
+constexpr Vec2 kFingertip{0.33f, 0.94f};
+constexpr float kFade = 0.2f;
+constexpr float kPress = 0.12f;  // down or up
+constexpr float kHold = 0.25f;   // pressed on the first point before it slides, and at the end
+constexpr float kRubLeg = 0.1f;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kHandTag = 7401;
 
 void stopAndPark(Sprite* s, Vec2 at) {
   if (!s) return;
@@ -42,6 +53,7 @@ bool HintAnimation::init() {
     return sprite;
   };
   auto hand = parkedHint("HandIndication.png");
+  hand->setAnchorPoint(kFingertip);
   imgHintHand = hand;
   imgHintRound = parkedHint("RoundIndication.png");
 
@@ -85,4 +97,125 @@ void HintAnimation::HideHint() {
   stopAndPark(imgHintArrow.get(), kParkedArrow);
   if (Sprite* arrow = imgHintArrow.get()) arrow->setAnchorPoint({0.5f, 0.5f});
   stopAndPark(imgTapHand.get(), kParkedArrow);
+}
+
+// --- the hand's moves, as steps that the hint operations string together
+
+namespace {
+
+using Steps = std::vector<IntervalPtr>;
+
+void append(Steps& to, Steps more) {
+  for (auto& a : more) to.push_back(std::move(a));
+}
+
+IntervalPtr slide(Vec2 from, Vec2 to) {
+  return MoveTo::create(from.distance(to) / HintAnimation::kSlideSpeed, to);
+}
+
+Steps press(float s) {
+  return {ScaleTo::create(kPress, HintAnimation::kPressedScale * s), DelayTime::create(kHold)};
+}
+
+Steps lift(float s) {
+  return {DelayTime::create(kHold), ScaleTo::create(kPress, s)};
+}
+
+// Back and forth over `at` for `moves` frames.
+Steps rub(Vec2 at, int moves) {
+  Steps steps;
+  const Vec2 swing(HintAnimation::kRubSwing, 0);
+  const int legs = static_cast<int>(moves * kFrame / kRubLeg + 0.999f);
+  for (int i = 0; i < legs; ++i)
+    steps.push_back(MoveTo::create(kRubLeg, at + (i % 2 ? swing : -swing)));
+  if (legs > 0) steps.push_back(MoveTo::create(kRubLeg / 2, at));
+  return steps;
+}
+
+Steps stroke(const HintStroke& st, float s) {
+  Steps steps;
+  if (st.points.empty()) return steps;
+  steps.push_back(Place::create(st.points.front()));
+  append(steps, press(s));
+  for (size_t i = 1; i < st.points.size(); ++i)
+    steps.push_back(slide(st.points[i - 1], st.points[i]));
+  append(steps, rub(st.points.back(), st.rubs));
+  append(steps, lift(s));
+  return steps;
+}
+
+ActionPtr times(IntervalPtr once, int n) {
+  if (n <= 0) return RepeatForever::create(std::move(once));
+  return Repeat::create(std::move(once), static_cast<unsigned>(n));
+}
+
+}  // namespace
+
+void HintAnimation::ShowGestureHint(const std::vector<HintStroke>& strokes, float pause) {
+  Sprite* hand = imgHintHand.get();
+  if (!hand) return;
+  const float s = designScale();
+  hand->stopAllActions();
+  hand->setScale(s);
+  hand->setOpacity(0);
+  hand->setRotation(static_cast<float>(hintAngle));
+  hand->setLocalZOrder(kRingFront);
+  Steps cycle;
+  for (const HintStroke& st : strokes) {
+    if (st.points.empty()) continue;
+    if (cycle.empty()) {
+      cycle.push_back(Place::create(st.points.front()));
+      cycle.push_back(FadeTo::create(kFade, 255));
+    }
+    append(cycle, stroke(st, s));
+  }
+  if (cycle.empty()) return;
+  cycle.push_back(FadeTo::create(kFade, 0));
+  cycle.push_back(DelayTime::create(pause));
+  auto show = times(Sequence::create(std::move(cycle)), 0);
+  show->setTag(kHandTag);
+  hand->runAction(show);
+}
+
+void HintAnimation::OneWayHintAnimation(Vec2 from, Vec2 to, int n) {
+  Sprite* hand = imgHintHand.get();
+  if (!hand) return;
+  const float s = designScale();
+  hand->stopAllActions();
+  hand->setScale(s);
+  hand->setPosition(from);
+  hand->setOpacity(255);
+  hand->runAction(times(Sequence::create(stroke({{from, to}}, s)), n));
+}
+
+void HintAnimation::TwoWayHintAnimation(Vec2 from, Vec2 to, int n) {
+  Sprite* hand = imgHintHand.get();
+  if (!hand) return;
+  const float s = designScale();
+  hand->stopAllActions();
+  hand->setScale(s);
+  hand->setPosition(from);
+  hand->setOpacity(255);
+  hand->runAction(times(Sequence::create(stroke({{from, to, from}}, s)), n));
+}
+
+void HintAnimation::jump_Animaion(Vec2 at) {
+  Sprite* hand = imgHintHand.get();
+  if (!hand) return;
+  const float s = designScale();
+  hand->stopAllActions();
+  hand->setScale(s);
+  hand->setPosition(at);
+  hand->setOpacity(255);
+  hand->runAction(times(Sequence::create(stroke({{at}}, s)), 0));
+}
+
+bool HintAnimation::handShown() const {
+  Sprite* hand = imgHintHand.get();
+  return hand && hand->isVisible() && hand->getOpacity() > 0 && hand->getPosition().x < 5000;
+}
+
+bool HintAnimation::handPressed() const {
+  Sprite* hand = imgHintHand.get();
+  return handShown() && std::abs(hand->getScale() - kPressedScale * designScale()) < 1e-3f;
 }

@@ -3,13 +3,24 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 
+// One touch the hint hand shows: pressed on the first point, slid through the rest, rubbed back
+// and forth over the last one, lifted.
+struct HintStroke {
+  std::vector<engine::Vec2> points;
+  int rubs = 0;  // moves over the last point, a frame each
+};
+
 class HintAnimation : public engine::Layer {
  public:
+  static constexpr float kPressedScale = 0.8f;  // of S: the hand pressed down on the screen
+  static constexpr float kSlideSpeed = 300;     // points a second
+  static constexpr float kRubSwing = 8;         // points either side of the rubbed point
   static std::shared_ptr<HintAnimation> create();
   static std::shared_ptr<engine::Scene> createScene();
   bool init() override;
@@ -19,6 +30,20 @@ class HintAnimation : public engine::Layer {
   void RoundHint(engine::Vec2 position, float delay);
   void HideRoundHint();
   void HideHint();
+
+  // The hand, pressed, slides from `from` to `to`, lifts and jumps back; `times` times (0: for
+  // ever).
+  void OneWayHintAnimation(engine::Vec2 from, engine::Vec2 to, int times);
+  // The hand, pressed, slides from `from` to `to` and back; `times` times (0: for ever).
+  void TwoWayHintAnimation(engine::Vec2 from, engine::Vec2 to, int times);
+  // The hand hops in place: pressed down on `at` and lifted again, for ever.
+  void jump_Animaion(engine::Vec2 at);
+  // The hand shows the strokes in turn, fades, rests `pause` seconds, and shows them again, for
+  // ever; HideHint ends it.
+  void ShowGestureHint(const std::vector<HintStroke>& strokes, float pause);
+  // Whether the hand is seen, and whether it is pressed down (where its fingertip touches).
+  bool handShown() const;
+  bool handPressed() const;
 
   engine::Handle<engine::Sprite> imgHintHand;
   engine::Handle<engine::Sprite> imgHintRound;

@@ -5,9 +5,10 @@
 #include <array>
 
 #include "Globals.h"
+#include "HintAnimation.h"
 #include "ImageChange.h"
+#include "Levels.h"
 #include "MainScreen.h"
-#include "OperationScenes.h"
 #include "SceneHelpers.h"
 #include "ScreenClass.h"
 #include "TransitionRoundFade.h"
@@ -21,13 +22,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kCardPattern = "LS_Level_%d.png";
 constexpr float kFlipHold = 1.2f;
-
-// When an operation's full-screen ad is requested, relative to its scene change.
-enum class AdRequest { None, Before, After };
-constexpr std::array<AdRequest, kLastLevel> kAdRequests = {AdRequest::After, AdRequest::None,
-                                                           AdRequest::Before, AdRequest::Before};
 
 void setActive(Sprite* arrow, bool active) {
   if (arrow) arrow->setOpacity(active ? LevelScreen::kArrowActive : LevelScreen::kArrowDimmed);
@@ -66,7 +61,7 @@ bool LevelScreen::init() {
   bg->setScaleY(ScreenClass::kBackdropStretch);
   imgBackground = bg;
   imgHomeButton = createSprite(this, "Home.png", {70, win.height - 70 + layoutOffsetY}, 1);
-  auto card = createSprite(this, getFormatedString(kCardPattern, WhichLevel), centre, 1);
+  auto card = createSprite(this, cardPicture(WhichLevel), centre, 1);
   card->setTag(WhichLevel);
   imgLevelCard = card;
   auto next = createSprite(this, "LS_next.png", {win.width - 70, win.height / 2}, 1);
@@ -116,10 +111,9 @@ bool LevelScreen::tryArrow(const Arrow& arrow) {
 // Edge-on at the middle of the flip, when the picture changes.
 void LevelScreen::flipCard(int level) {
   if (Sprite* card = imgLevelCard.get())
-    card->runAction(
-        Sequence::create(ScaleTo::create(0.5f, 0, 1),
-                         ImageChange::create(getFormatedString(kCardPattern, level), 0.1f),
-                         ScaleTo::create(0.5f, 1, 1)));
+    card->runAction(Sequence::create(ScaleTo::create(0.5f, 0, 1),
+                                     ImageChange::create(cardPicture(level), 0.1f),
+                                     ScaleTo::create(0.5f, 1, 1)));
 }
 
 void LevelScreen::onHomeButton() {
@@ -161,10 +155,15 @@ void LevelScreen::startOperation() {
     return;
   }
   inlevel = true;
-  AdRequest ad = kAdRequests[static_cast<size_t>(level - kFirstLevel)];
+  AdRequest ad = adRequest(level);
   if (ad == AdRequest::Before) demoClass::ShowFullScreenAd();
   Director::getInstance()->replaceScene(TransitionFade::create(1.0f, scene));
   if (ad == AdRequest::After) demoClass::ShowFullScreenAd();
+}
+
+// A child who does not know where to start is shown the card.
+std::vector<HintStroke> LevelScreen::idleGesture() const {
+  return pressOn(imgLevelCard.get());
 }
 
 void LevelScreen::onBackKey() {

@@ -26,6 +26,7 @@ class LevelScreen : public MenuLayer {
  protected:
   void onTouchBegan() override;
   void onBackKey() override;
+  std::vector<HintStroke> idleGesture() const override;
 
  private:
   struct Arrow;

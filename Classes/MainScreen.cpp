@@ -6,6 +6,7 @@
 
 #include "GameSettings.h"
 #include "Globals.h"
+#include "HintAnimation.h"
 #include "HostLayer.h"
 #include "ImageChange.h"
 #include "LevelScreen.h"
@@ -155,6 +156,11 @@ void MainScreen::onPlayButton() {
                                      Director::getInstance()->replaceScene(
                                          TransitionFade::create(1.0f, LevelScreen::createScene()));
                                    })));
+}
+
+// A child who does not know where to start is shown the play button.
+std::vector<HintStroke> MainScreen::idleGesture() const {
+  return pressOn(imgPlayButton.get());
 }
 
 void MainScreen::onBackKey() {

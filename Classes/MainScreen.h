@@ -30,6 +30,7 @@ class MainScreen : public MenuLayer {
  protected:
   void onTouchBegan() override;
   void onBackKey() override;
+  std::vector<HintStroke> idleGesture() const override;
 
  private:
   void showSoundState();

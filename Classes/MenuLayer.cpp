@@ -1,6 +1,8 @@
 // MenuLayer: layout class, delayed registration and the global input switch of the menus.
 #include "MenuLayer.h"
 
+#include "HintAnimation.h"
+#include "IdleHint.h"
 #include "ScreenClass.h"
 #include "engine/core/director.h"
 
@@ -15,6 +17,19 @@ void MenuLayer::initMenuLayer(const std::string& name) {
   setName(name);
   layoutOffsetY = ScreenClass::adaptLayer(*this);
   scheduleOnce([this](float) { setTouchRegister(); }, kRegisterDelay, kRegisterKey);
+  IdleHint::attach(
+      *this,
+      {[this] { return registered_ && Director::getInstance()->getEventDispatcher()->isEnabled(); },
+       [this] { return idleGesture(); }});
+}
+
+std::vector<HintStroke> MenuLayer::idleGesture() const {
+  return {};
+}
+
+std::vector<HintStroke> MenuLayer::pressOn(const Node* button) {
+  if (!button) return {};
+  return {{{button->getPosition()}}};
 }
 
 void MenuLayer::setTouchRegister() {
@@ -34,6 +49,7 @@ void MenuLayer::setTouchRegister() {
   auto* dispatcher = Director::getInstance()->getEventDispatcher();
   dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
   dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+  registered_ = true;
 }
 
 void MenuLayer::EnableTouch() {

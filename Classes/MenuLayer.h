@@ -4,10 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/events.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/layer.h"
+
+struct HintStroke;
 
 class MenuLayer : public engine::Layer {
  public:
@@ -27,4 +30,11 @@ class MenuLayer : public engine::Layer {
   void initMenuLayer(const std::string& name);
   virtual void onTouchBegan() = 0;
   virtual void onBackKey() = 0;
+  // What the idle hint's hand shows on this screen, in the layer's points.
+  virtual std::vector<HintStroke> idleGesture() const;
+  // A press on the middle of `button`, or nothing when it is gone.
+  static std::vector<HintStroke> pressOn(const engine::Node* button);
+
+ private:
+  bool registered_ = false;
 };

@@ -57,6 +57,6 @@ void ScaleInOutEffect(engine::Node* node, float delay);
 // Pulse between 1.1 x S and S forever, without checking for a running pulse.
 void ScaleInOutEffect(engine::Node* node);
 
-// `format` with one int in printf style ("LS_Level_%d.png", 3 gives "LS_Level_3.png"). A
+// `format` with one int in printf style ("Ph1_Tool_%d.png", 3 gives "Ph1_Tool_3.png"). A
 // format that does not hold exactly one int conversion is returned unchanged after a log line.
 std::string getFormatedString(const std::string& format, int n);

@@ -6,55 +6,28 @@
 #include "GameApp.h"
 #include "GameSettings.h"
 #include "Storyboard.h"
+#include "desktop/desktop_backend.h"
 #include "desktop_host.h"
+#include "desktop_options.h"
 #include "engine/io/file_utils.h"
-#include "runner/desktop_or_headless.h"
+#include "engine/log.h"
+#include "headless/headless_backend.h"
+#include "pack_search.h"
 #include "runner/options.h"
 #include "runner/run.h"
+#include "settings_file.h"
 
 namespace {
 
 constexpr const char* kWindowTitle = "Pretend Surgery";
 constexpr const char* kAppFolder = "pretend-surgery";
-
-// The installed pack beside the binary (<prefix>/share/pretend-surgery), else the source tree's.
-std::string defaultPackFolder() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    auto installed = exe.parent_path().parent_path() / "share" / kAppFolder;
-    if (std::filesystem::is_directory(installed / "DATA", ec)) return installed.string();
-  }
-  return PS_SOURCE_ASSETS;
-}
+constexpr int kNoPackExit = 4;
 
 // "de_DE.UTF-8" gives "de".
 std::string languageFromEnvironment() {
   const char* lang = std::getenv("LANG");
   std::string code = lang ? lang : "";
   return code.substr(0, code.find_first_of("_.@"));
-}
-
-struct DesktopOptions {
-  std::string data;
-  std::string lang;
-  double mountDelay = 0;
-  GameSettings settings = defaultGameSettings();
-  std::string storyboard;
-};
-
-void addOptions(CLI::App& app, DesktopOptions& o) {
-  app.add_option("--data", o.data,
-                 "The folder reported as the mounted asset pack (the game looks in DIR/DATA)");
-  app.add_option("--lang", o.lang, "The device language code (default: from LANG)");
-  app.add_option("--mount-delay", o.mountDelay,
-                 "Seconds before the asset pack is reported mounted (default 0)")
-      ->check(runner::nonNegativeSeconds());
-  app.add_option("--game-page", o.settings.gameStorePage, "The game's store page (rate button)");
-  app.add_option("--more-apps-page", o.settings.moreAppsStorePage,
-                 "The store page of the maker's other apps");
-  app.add_option("--storyboard", o.storyboard,
-                 "Write a picture to DIR shortly after each operation step (and one at the start)");
 }
 
 // The storyboard's first picture is the start: asking for it gives a headless run its frames.
@@ -68,31 +41,61 @@ void startStoryboard(const std::string& dir, runner::RunOptions& opts, runner::R
   };
 }
 
+// --data names a pack of its own; without one the installed (or source-tree) pack stands in.
+std::optional<std::string> packFolder(const deskhost::DesktopOptions& desk) {
+  if (auto pack = deskhost::findPack(deskhost::thisBinarysPackPlaces())) return pack;
+  std::error_code ec;
+  if (!desk.data.empty() && std::filesystem::is_directory(desk.data + "/DATA", ec))
+    return desk.data;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   runner::RunOptions opts;
-  DesktopOptions desk;
+  deskhost::DesktopOptions desk;
   int code = runner::parseCommandLine(argc, argv, opts, kAppFolder,
-                                      [&desk](CLI::App& app) { addOptions(app, desk); });
+                                      [&desk](CLI::App& app) { addDesktopOptions(app, desk); });
   if (code >= 0) return code;
 
-  std::string pack = defaultPackFolder();
-  engine::FileUtils::getInstance()->setDefaultResourceRoot(pack + "/DATA");
+  deskhost::SettingsFile settingsFile(desk.settingsFile.empty()
+                                          ? deskhost::SettingsFile::defaultPath(kAppFolder)
+                                          : desk.settingsFile);
+  deskhost::DesktopSettings settings;
+  settingsFile.load(settings);
+  applyOptions(desk, settings);
+  const deskhost::DesktopSettings atStart = settings;
+
+  auto pack = packFolder(desk);
+  if (!pack) {
+    engine::log("files: no asset pack found; the game cannot start");
+    return kNoPackExit;
+  }
+  engine::FileUtils::getInstance()->setDefaultResourceRoot(*pack + "/DATA");
   if (opts.storeFile.empty()) opts.storeFile = runner::defaultStoreFile(kAppFolder);
-  gameSettings() = desk.settings;
+  gameSettings() = settings.game;
 
   GameApp& app = createGameApp();
   app.setCurrentLanguageCode(desk.lang.empty() ? languageFromEnvironment() : desk.lang);
-  deskhost::DesktopHost host({desk.data.empty() ? pack : desk.data, desk.mountDelay});
+  deskhost::DesktopHost host({desk.data.empty() ? *pack : desk.data, desk.mountDelay});
   HostLayer::setCurrent(&host);
 
   runner::RunHooks hooks;
   hooks.beforeLaunch = [&host] { host.createView(kWindowTitle); };
   hooks.onFrame = [&host](double time) { host.onFrame(time); };
   if (!desk.storyboard.empty()) startStoryboard(desk.storyboard, opts, hooks);
-  auto backend = runner::makeBackend(opts);
-  int rc = runner::run(app, *backend, opts, hooks);
+
+  int rc = 0;
+  if (opts.headless) {
+    headless::HeadlessBackend backend;
+    rc = runner::run(app, backend, opts, hooks);
+  } else {
+    desktop::DesktopBackend backend(settings.window);
+    rc = runner::run(app, backend, opts, hooks);
+    settings.window = backend.windowPrefs();
+    settingsFile.saveChanges(atStart, settings);
+  }
   HostLayer::setCurrent(nullptr);
   return rc;
 }

@@ -2,6 +2,7 @@
 #include "operation/OperationScene.h"
 
 #include "HintAnimation.h"
+#include "IdleHint.h"
 #include "SceneHelpers.h"
 #include "ScreenClass.h"
 #include "engine/core/director.h"
@@ -38,6 +39,7 @@ bool OperationScene::init() {
   createPopup();
   closePopup();
   tools_ = createTools();  // last: the rows may name any picture of the scene
+  IdleHint::attach(*this, {[this] { return idleQuiet(); }, [this] { return idleGesture(); }});
   if (style_.layerMovedDown && ScreenClass::tall()) setPositionY(-layoutOffsetY);
   scheduleOnce([this](float) { setTouchRegister(); }, style_.registerDelay, kRegisterKey);
   return true;
@@ -161,21 +163,18 @@ engine::Sprite* OperationScene::createBackground(const std::string& file) {
   engine::Size win = engine::Director::getInstance()->getWinSize();
   auto bg = createSprite(this, file, {win.width / 2, win.height / 2}, 1);
   ScreenClass::stretchBackdrop(*bg);
-  imgBackground = bg;
-  return bg.get();
+  return keep(imgBackground, "imgBackground", bg);
 }
 
 engine::Sprite* OperationScene::createLevelButton(Vec2 at) {
-  auto button = createSprite(this, "Level.png", at, 20);
-  imgLevelButton = button;
-  return button.get();
+  return keep(imgLevelButton, "imgLevelButton", createSprite(this, "Level.png", at, 20));
 }
 
 engine::Sprite* OperationScene::createPanel(const std::string& file, Vec2 at, int z,
                                             std::vector<Vec2> homes,
                                             const std::vector<std::string>& iconFiles) {
   auto tray = createSprite(this, file, at, z);
-  imgPanel = tray;
+  keep(imgPanel, "imgPanel", tray);
   toolHomes = std::move(homes);
   imgPanelTool.clear();
   for (size_t i = 0; i < toolHomes.size() && i < iconFiles.size(); ++i) {
@@ -189,6 +188,17 @@ std::vector<std::string> OperationScene::numberedIcons(const char* pattern, int 
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) names.push_back(getFormatedString(pattern, first + i));
   return names;
+}
+
+std::string OperationScene::nameAt(const std::string& list, size_t i) {
+  return list + "[" + std::to_string(i) + "]";
+}
+
+engine::Sprite* OperationScene::keepInPopup(engine::Handle<engine::Sprite>& member,
+                                            std::string name, const std::string& file, Vec2 at) {
+  auto s = createSprite(this, file, at, 15);
+  popupSprites.push_back(s);
+  return keep(member, std::move(name), s);
 }
 
 HintAnimation* OperationScene::hintLayer(int i) const {

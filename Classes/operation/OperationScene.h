@@ -18,6 +18,8 @@
 #include "operation/ToolRow.h"
 
 class HintAnimation;
+class IdleHint;
+struct HintStroke;
 
 namespace operation {
 
@@ -83,6 +85,14 @@ class OperationScene : public engine::Layer {
   float offsetY() const { return layoutOffsetY; }
   const OperationStyle& style() const { return style_; }
 
+  // The idle hint: quiet while input is on, no tool is carried and no icon moves; it shows the
+  // part of the gesture whose turn it is, in the layer's points.
+  bool idleQuiet() const;
+  std::vector<HintStroke> idleGesture() const;
+  // The icon of `tool` at its home, in the layer's points; `grip` is where on the icon (a
+  // fraction of its size).
+  engine::Vec2 iconPoint(int tool, engine::Vec2 grip = {0.5f, 0.5f}) const;
+
  protected:
   explicit OperationScene(OperationStyle style);
 
@@ -108,6 +118,26 @@ class OperationScene : public engine::Layer {
                               std::vector<engine::Vec2> homes,
                               const std::vector<std::string>& iconFiles);
   static std::vector<std::string> numberedIcons(const char* pattern, int count, int first);
+  // Keeps a picture of the scene in its member and names it after the member, the name tests
+  // and the storyboard find it by (getChildByName).
+  template <class M, class T>
+  T* keep(engine::Handle<M>& member, std::string name, const std::shared_ptr<T>& node) {
+    if (!node) return nullptr;
+    node->setName(std::move(name));
+    member = node;
+    return node.get();
+  }
+  // A picture of a list is named "list[i]"; keepIn adds it at the end of the list.
+  static std::string nameAt(const std::string& list, size_t i);
+  template <class T>
+  T* keepIn(std::vector<engine::Handle<T>>& list, const std::string& name,
+            const std::shared_ptr<T>& node) {
+    list.emplace_back();
+    return keep(list.back(), nameAt(name, list.size() - 1), node);
+  }
+  // A picture of the popup: at z 15, shown and hidden with it.
+  engine::Sprite* keepInPopup(engine::Handle<engine::Sprite>& member, std::string name,
+                              const std::string& file, engine::Vec2 at);
   void setCheckPoints(std::vector<engine::Vec2> points);
   HintAnimation* hintLayer(int i) const;
   void hideRing(int layer);  // the ring of hint layer `layer`, when it has one
@@ -133,6 +163,8 @@ class OperationScene : public engine::Layer {
   // Where marker `slot` stands (or, should it be gone, where the held tool's row puts it).
   engine::Vec2 markerPoint(int slot) const;
   static engine::Rect squareAround(engine::Vec2 centre, float side);
+  // A painting tool's gesture: along the check points still to pass, in their order.
+  GesturePart checkPointsGesture() const;
   // Where a picture stands; the sentinel once it is gone.
   static engine::Vec2 placeOf(const engine::Handle<engine::Sprite>& s);
 
@@ -207,7 +239,8 @@ class OperationScene : public engine::Layer {
   std::vector<engine::Vec2> checkPointsAtStart_;
   std::set<int> announced_;
   int currentTool_ = 0;
-  int touchId_ = -1;  // the touch that is down, -1 when none
+  int lastTool_ = -1;  // the tool that handed over last: what its step left may still be due
+  int touchId_ = -1;   // the touch that is down, -1 when none
   bool leaving_ = false;
 };
 

@@ -47,6 +47,7 @@ void OperationScene::moveIcon(int tool, float delay, Vec2 to, float moveTime, bo
 
 void OperationScene::sinkIcon(int tool, float delay, float moveTime) {
   stepDone(tool);
+  lastTool_ = tool;
   if (currentTool_ == tool) currentTool_ = -1;
   moveIcon(tool, delay, home(tool) - Vec2(0, kParkOffset), moveTime, false);
 }
@@ -65,6 +66,7 @@ void OperationScene::handOver(int tool, float delayOut, float delayIn, float mov
 
 void OperationScene::finishOperation(int tool, float delayOut) {
   stepDone(tool);
+  lastTool_ = tool;
   currentTool_ = -1;
   SelectedTool = -1;
   engine::Sprite* ic = icon(tool);
@@ -81,6 +83,13 @@ void OperationScene::finishOperation(int tool, float delayOut) {
       engine::MoveTo::create(style_.moveTime, home(tool) - Vec2(0, kParkOffset)),
       engine::CallFunc::create(celebrate), engine::DelayTime::create(0.5f),
       engine::CallFunc::create([this] { exitWithRoundFade(); })));
+}
+
+bool OperationScene::idleQuiet() const {
+  if (leaving_ || !touchEnabled() || SelectedTool != -1) return false;
+  for (const auto& ic : imgPanelTool)
+    if (ic && ic->getActionByTag(kIconMoveTag)) return false;
+  return true;
 }
 
 void OperationScene::stepDone(int tool, double pictureDelay) {

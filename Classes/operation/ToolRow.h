@@ -62,6 +62,40 @@ struct PaintDef {
   std::function<void()> onDone = {};            // after the frame's own painting wrap-up
 };
 
+// How one part of a tool's gesture is made with a finger; the idle hint's hand shows it and a
+// player repeats it.
+enum class GestureKind {
+  Carry,  // down on the tool's icon, then the tool's tip through the points
+  Drag,   // down on the first point (a picture taken by hand), the finger through the rest
+  Tap,    // a press on each point in turn
+};
+
+struct GesturePart {
+  GestureKind kind = GestureKind::Carry;
+  std::vector<engine::Vec2> points = {};
+  // Points read from the scene when the hint shows (pictures that move or go away); used
+  // instead of `points` when set.
+  std::function<std::vector<engine::Vec2>()> pointsNow = {};
+  int rubs = 0;                   // moves back and forth over the last point, a frame each
+  int presses = 1;                // Tap: presses on each point
+  engine::Vec2 grip{0.5f, 0.5f};  // Carry: where the finger takes the icon (a fraction of its size)
+  // The part whose turn it is is the first whose `when` holds (empty: always).
+  std::function<bool()> when = {};
+  // Still to do once the tool has handed over (what its step leaves behind), while `when` holds.
+  bool afterStep = false;
+};
+
+inline engine::Vec2 middleOf(const engine::Rect& r) {
+  return {r.getMidX(), r.getMidY()};
+}
+
+// One part per marker, in their order, each while its marker would show.
+inline std::vector<GesturePart> markerParts(const std::vector<MarkerDef>& markers) {
+  std::vector<GesturePart> parts;
+  for (const MarkerDef& m : markers) parts.push_back({.points = {m.at}, .when = m.when});
+  return parts;
+}
+
 struct ToolRow {
   std::string picture = {};         // the in-hand picture
   engine::Vec2 anchor{0.5f, 0.5f};  // the spot under the finger
@@ -70,7 +104,8 @@ struct ToolRow {
   FollowClamp clamp = {};
   std::vector<MarkerDef> markers = {};
   std::vector<RoundHintDef> hints = {};
-  bool iconStaysInPanel = false;  // the icon shows again at once while the tool is held
+  std::vector<GesturePart> gesture = {};  // what the idle hint shows, part by part
+  bool iconStaysInPanel = false;          // the icon shows again at once while the tool is held
   std::function<void(engine::Sprite& inHand)> dress = {};  // children or labels of the picture
   std::optional<PaintDef> paint = {};
   std::function<void()> onPick = {};

@@ -64,14 +64,14 @@ void HeartOperation::dropBone() {
 
 // --- the chest closes: the opening played backwards
 
-void HeartOperation::closeChest() {
+void HeartOperation::closeChest(const ChestClosingValues& v) {
   setShown(imgSpreader, true);
   setShown(imgChestUpper, true);
   setShown(imgChestRed, true);
   setShown(imgTool1Line1, true);
   playChestPart(imgSpreader.get(), {40, 15}, backwards(spreaderFrames()), {Hide::create()});
   for (Node* n : chestContents()) n->setVisible(false);
-  setShown(imgTool1Line3, true);
+  if (v.bloodShowsAgain) setShown(imgTool1Line3, true);
   setShown(imgTool1Line2, true);
   setShown(imgTool1Line1, true);
   playChestPart(imgChestUpper.get(), {0, 0}, numbered("Phase1_HeartOpenPartUpper%d.png", 5, 1),

@@ -110,7 +110,7 @@ void HeartOperation::dressArmMeter(Sprite& tool) {
   auto label = createLabelSystem(&tool, "132", "Arial", 70, 90, 40, Color3B::black(), kChildTag);
   label->setRotation(25);
   label->setVisible(false);
-  lblMeterValue = label;
+  keep(lblMeterValue, "lblMeterValue", label);
 }
 
 void HeartOperation::armMeterRule(const ArmMeterValues& v) {

@@ -1,6 +1,5 @@
 // The heart operations' scene: the dressing, the panel and every chest picture, in the order
 // they are made, from the operation's table of positions.
-#include <map>
 #include <string>
 
 #include "ImageChange.h"
@@ -36,14 +35,14 @@ void HeartOperation::createLayout() {
   Sprite* bg = createBackground("Ph1_bg.png");
   if (bg && L.background) bg->setPosition(*L.background);
   createLevelButton(L.levelButton);
-  imgPillow = createSprite(this, "Ph1_Pillow.png", L.pillow, 1);
-  imgBody = createSprite(this, "Ph1_body.png", L.body, 1);
+  keep(imgPillow, "imgPillow", createSprite(this, "Ph1_Pillow.png", L.pillow, 1));
+  keep(imgBody, "imgBody", createSprite(this, "Ph1_body.png", L.body, 1));
   auto blink = createSprite(this, "Ph1_body1.png", L.body, 10);
   blink->setVisible(false);
   blink->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Show::create(),
                                                           DelayTime::create(0.2f), Hide::create(),
                                                           DelayTime::create(3.0f))));
-  imgBodyBlink = blink;
+  keep(imgBodyBlink, "imgBodyBlink", blink);
   createPanel("Ph1_Panel.png", L.panel, 30, panelHomes(), panelIcons());
   createWorkingPictures();
 }
@@ -52,82 +51,86 @@ void HeartOperation::createWorkingPictures() {
   const HeartLayout& L = layout_;
   auto back = createSprite(this, "Tool1ProgressBack.png", {708, 606}, 2);
   back->setVisible(false);
-  imgProgressBack = back;
+  keep(imgProgressBack, "imgProgressBack", back);
   Size backSize = back->getContentSize();
-  progressBar = createBar(back.get(), "Tool1ProgressBar.png",
-                          {backSize.width / 2, backSize.height / 2}, 1, {0.5f, 0}, {0, 1}, 0);
+  keep(progressBar, "progressBar",
+       createBar(back.get(), "Tool1ProgressBar.png", {backSize.width / 2, backSize.height / 2}, 1,
+                 {0.5f, 0}, {0, 1}, 0));
 
   auto meter = createSprite(this, "Tool2_HeartMeter1.png", {537, 266}, 31);
   meter->runAction(RepeatForever::create(
       Sequence::create(DelayTime::create(0.2f), ImageChange::create("Tool2_HeartMeter2.png"),
                        DelayTime::create(0.2f), ImageChange::create("Tool2_HeartMeter1.png"))));
   meter->setVisible(false);
-  imgHeartMeter = meter;
+  keep(imgHeartMeter, "imgHeartMeter", meter);
 
   auto placed = createSprite(this, "Ph1_ToolUse_2.png", L.placedTool2, L.placedTool2Z);
   placed->setAnchorPoint({0.1f, 0});
   dressTool2(*placed);
   placed->setVisible(false);
-  imgPlacedTool2 = placed;
+  keep(imgPlacedTool2, "imgPlacedTool2", placed);
 
-  imgTool4Hand = createSprite(this, "Tool4Hand.png", L.tool4Hand, 10);
+  keep(imgTool4Hand, "imgTool4Hand", createSprite(this, "Tool4Hand.png", L.tool4Hand, 10));
   setShown(imgTool4Hand, false);
   auto blood = createSprite(this, "Tool4Blood.png", L.tool4Blood, 10);
   blood->runAction(RepeatForever::create(
       Sequence::create(ScaleTo::create(0, 0.5f), MoveBy::create(0.2f, {0, -20}),
                        ScaleTo::create(0, 0), MoveBy::create(0.2f, {0, 20}))));
   blood->setVisible(false);
-  imgTool4Blood = blood;
+  keep(imgTool4Blood, "imgTool4Blood", blood);
 
-  imgTool6Line = createSprite(this, "Tool6Line.png", L.chest, 5);
+  keep(imgTool6Line, "imgTool6Line", createSprite(this, "Tool6Line.png", L.chest, 5));
   setShown(imgTool6Line, false);
-  imgTool1Line1 = createSprite(this, "Tool1Line1.png", L.chest, 5);
+  keep(imgTool1Line1, "imgTool1Line1", createSprite(this, "Tool1Line1.png", L.chest, 5));
   setShown(imgTool1Line1, false);
-  imgTool1Line2 = createSprite(this, "Tool1Line2.png", L.chest, 5);
+  keep(imgTool1Line2, "imgTool1Line2", createSprite(this, "Tool1Line2.png", L.chest, 5));
   imgTool1Line2->setOpacity(0);
-  imgTool1Line3 = createSprite(this, "Tool1Line3.png", L.chest, 5);
+  keep(imgTool1Line3, "imgTool1Line3", createSprite(this, "Tool1Line3.png", L.chest, 5));
   imgTool1Line3->setOpacity(0);
-  imgSpreader = createSprite(this, "Ph1_ToolUse_91.png", L.spreader, 20);
+  keep(imgSpreader, "imgSpreader", createSprite(this, "Ph1_ToolUse_91.png", L.spreader, 20));
   setShown(imgSpreader, false);
-  imgChestRed = createSprite(this, "Phase1_HeartOpenPartRed1.png", L.chest, 2);
+  keep(imgChestRed, "imgChestRed", createSprite(this, "Phase1_HeartOpenPartRed1.png", L.chest, 2));
 
   auto inner = createSprite(this, "Ph1_InnerHeart1.png", L.innerHeart, 2);
   inner->runAction(RepeatForever::create(Sequence::create(
       DelayTime::create(2.0f), frames({"Ph1_InnerHeart2.png", "Ph1_InnerHeart1.png"}, 0.15f))));
-  imgInnerHeart = inner;
-  heartCover2 = createBar(this, "Ph1_HeartCover2.png", L.heartCover2, 2, {0, 0.5f}, {1, 0}, 100);
-  heartCover1 = createBar(this, "Ph1_HeartCover1.png", L.heartCover1, 2, {1, 0.5f}, {1, 0}, 100);
-  imgHeartBone1 = createSprite(this, "Ph1_HeartBone1.png", L.heartBone, 2);
-  imgHeartBone2 = createSprite(this, "Ph1_HeartBone2.png", L.heartBone, 2);
+  keep(imgInnerHeart, "imgInnerHeart", inner);
+  keep(heartCover2, "heartCover2",
+       createBar(this, "Ph1_HeartCover2.png", L.heartCover2, 2, {0, 0.5f}, {1, 0}, 100));
+  keep(heartCover1, "heartCover1",
+       createBar(this, "Ph1_HeartCover1.png", L.heartCover1, 2, {1, 0.5f}, {1, 0}, 100));
+  keep(imgHeartBone1, "imgHeartBone1", createSprite(this, "Ph1_HeartBone1.png", L.heartBone, 2));
+  keep(imgHeartBone2, "imgHeartBone2", createSprite(this, "Ph1_HeartBone2.png", L.heartBone, 2));
   auto bc2 = createBar(this, "Ph1_HeartBoneCover2.png", L.boneCover2, 3, {0, 0.5f}, {1, 0}, 100);
   bc2->setScale(0.7f);
-  boneCover2 = bc2;
+  keep(boneCover2, "boneCover2", bc2);
   auto bc1 = createBar(this, "Ph1_HeartBoneCover1.png", L.boneCover1, 3, {1, 0.5f}, {1, 0}, 100);
   bc1->setScale(0.7f);
-  boneCover1 = bc1;
+  keep(boneCover1, "boneCover1", bc1);
   for (Node* n : chestContents()) n->setVisible(false);
 
-  imgChestUpper = createSprite(this, "Phase1_HeartOpenPartUpper1.png", L.chest, 10);
+  keep(imgChestUpper, "imgChestUpper",
+       createSprite(this, "Phase1_HeartOpenPartUpper1.png", L.chest, 10));
   setShown(imgChestUpper, false);
   setShown(imgChestRed, false);
 
   for (Vec2 p : L.cutterDots) {
     auto dot = createSprite(this, "Ph1_Cutterhint.png", p, 11);
     dot->setVisible(false);
-    cutterHints.push_back(dot);
+    keepIn(cutterHints, "cutterHints", dot);
   }
-  imgHand = createSprite(this, "Ph1_Hand.png", L.hand, 31);
+  keep(imgHand, "imgHand", createSprite(this, "Ph1_Hand.png", L.hand, 31));
   for (int i = 0; i < 11; ++i) {
     auto stitch = createSprite(this, "taka.png", L.firstStitch - Vec2(0, 20.0f * i), 11);
     stitch->setVisible(false);
-    Taka.push_back(stitch);
+    keepIn(Taka, "Taka", stitch);
   }
-  imgTakaLotion = createSprite(this, "Taka_Lotion.png", L.chest, 11);
+  keep(imgTakaLotion, "imgTakaLotion", createSprite(this, "Taka_Lotion.png", L.chest, 11));
   imgTakaLotion->setOpacity(0);
   auto patto = createSprite(this, "TakaPatto.png", L.chest, 11);
   patto->setRotation(90);
   patto->setVisible(false);
-  imgTakaPatto = patto;
+  keep(imgTakaPatto, "imgTakaPatto", patto);
 }
 
 void HeartOperation::createCheckPoints() {
@@ -154,34 +157,6 @@ Vec2 HeartOperation::chestPoint() const {
 Vec2 HeartOperation::bonePoint() const {
   Sprite* s = imgHeartBone2.get();
   return s ? s->getPosition() : layout_.heartBone;
-}
-
-Sprite* HeartOperation::picture(const char* member) const {
-  const std::map<std::string, const Handle<Sprite>*> table{{"imgPillow", &imgPillow},
-                                                           {"imgBody", &imgBody},
-                                                           {"imgBodyBlink", &imgBodyBlink},
-                                                           {"imgProgressBack", &imgProgressBack},
-                                                           {"imgHeartMeter", &imgHeartMeter},
-                                                           {"imgPlacedTool2", &imgPlacedTool2},
-                                                           {"imgTool4Hand", &imgTool4Hand},
-                                                           {"imgTool4Blood", &imgTool4Blood},
-                                                           {"imgTool6Line", &imgTool6Line},
-                                                           {"imgTool1Line1", &imgTool1Line1},
-                                                           {"imgTool1Line2", &imgTool1Line2},
-                                                           {"imgTool1Line3", &imgTool1Line3},
-                                                           {"imgSpreader", &imgSpreader},
-                                                           {"imgChestUpper", &imgChestUpper},
-                                                           {"imgChestRed", &imgChestRed},
-                                                           {"imgInnerHeart", &imgInnerHeart},
-                                                           {"imgHeartBone1", &imgHeartBone1},
-                                                           {"imgHeartBone2", &imgHeartBone2},
-                                                           {"imgTakaLotion", &imgTakaLotion},
-                                                           {"imgTakaPatto", &imgTakaPatto},
-                                                           {"imgHand", &imgHand},
-                                                           {"imgBackground", &imgBackground},
-                                                           {"imgLevelButton", &imgLevelButton}};
-  auto it = table.find(member);
-  return it == table.end() ? nullptr : it->second->get();
 }
 
 ProgressTimer* HeartOperation::cover(CoverPair pair, int which) const {

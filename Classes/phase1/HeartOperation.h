@@ -78,6 +78,11 @@ struct CoverValues {
   std::function<void(int tool)> afterLast = {};  // the hand-over and what the last stage starts
 };
 
+// What the chest shows again as it closes, besides the opened cut.
+struct ChestClosingValues {
+  bool bloodShowsAgain = true;  // the blood picture, wiped away by tool 8 (shown only in Phase1)
+};
+
 // Stitches set one by one with the needle: the body's row by default.
 struct StitchValues {
   std::vector<engine::Handle<engine::Sprite>>* stitches = nullptr;  // none: Taka
@@ -88,13 +93,7 @@ struct StitchValues {
 
 class HeartOperation : public operation::OperationScene {
  public:
-  // What tests read.
-  engine::Sprite* picture(const char* member) const;
-  engine::ProgressTimer* cover(CoverPair pair, int which) const;
-  const std::vector<engine::Handle<engine::Sprite>>& stitches() const { return Taka; }
-  const std::vector<engine::Handle<engine::Sprite>>& dots() const { return cutterHints; }
-  engine::ProgressTimer* bar() const { return progressBar.get(); }
-  engine::Label* meterLabel() const { return lblMeterValue.get(); }
+  // What tests read (the pictures they find by name).
   int boneDrag() const { return boneDragState; }
   const HeartLayout& layout() const { return layout_; }
 
@@ -106,6 +105,7 @@ class HeartOperation : public operation::OperationScene {
   virtual std::vector<std::string> panelIcons() const = 0;
   void createLayout() override;
   void createCheckPoints() override;
+  engine::ProgressTimer* cover(CoverPair pair, int which) const;  // which: 1 or 2
 
   // The order of the heart operations' own touch tests around the frame's.
   void beforePick() override;
@@ -128,7 +128,8 @@ class HeartOperation : public operation::OperationScene {
   operation::ToolRow boneCoversOffRow(float off);
   operation::ToolRow heartCoversOffRow(float off);  // the zoom popup opens after
   operation::ToolRow heartCoversBackRow(float off, const Rect& target);
-  operation::ToolRow boneCoversBackRow(float off);  // the chest closes after
+  operation::ToolRow boneCoversBackRow(float off,
+                                       ChestClosingValues closing);  // chest closes after
   operation::ToolRow stitchRow();
   operation::ToolRow lotionRow(float hold);
   operation::ToolRow bandageRow(float delayOut, float hold);
@@ -164,7 +165,7 @@ class HeartOperation : public operation::OperationScene {
   bool pickUpBone();                    // from touch began
   void dragBone();                      // from touch moved
   void dropBone();                      // from touch ended
-  void closeChest();
+  void closeChest(const ChestClosingValues& v);
   void stitchRule(const StitchValues& v = {});
   void lotionRule(float hold = 1.0f);
   void bandageRule(float delayOut, float hold = 1.0f);
@@ -175,6 +176,13 @@ class HeartOperation : public operation::OperationScene {
   Vec2 chestPoint() const;
   Vec2 bonePoint() const;
   operation::MarkerDef chestMarker() const;
+
+  // --- gestures of the idle hint that read the scene
+  bool tool2SetDown() const;
+  std::vector<Vec2> dotsToSaw() const;
+  operation::GesturePart stitchesGesture(
+      const std::vector<engine::Handle<engine::Sprite>>& stitches) const;
+  operation::GesturePart boneBackGesture() const;
 
   // --- the heart operations' own members (names as the game's design uses them)
   engine::Handle<engine::Sprite> imgPillow, imgBody, imgBodyBlink;

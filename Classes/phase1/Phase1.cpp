@@ -62,27 +62,14 @@ std::vector<std::string> Phase1::panelIcons() const {
 
 void Phase1::createPopup() {
   engine::Size win = engine::Director::getInstance()->getWinSize();
-  auto add = [this](engine::Handle<engine::Sprite>& member, const char* file, Vec2 at) {
-    auto s = createSprite(this, file, at, 15);
-    member = s;
-    popupSprites.push_back(s);
-    return s;
-  };
-  ScreenClass::stretchBackdrop(*add(imgZoomBG, "Ph1_ZoomBG.png", {win.width / 2, win.height / 2}));
-  add(imgZoomHeart, "Ph1_ZoomHeart.png", {386, 656});
-  add(imgZoomHeartPopup, "Ph1_ZoomHeartPopup.png", {386, 656});
-  add(imgHeartDirt11, "Popup_HeartDirt11.png", {189, 697});
-  add(imgHeartDirt12, "Popup_HeartDirt12.png", {580, 532});
-  add(imgHeartDirt21, "Popup_HeartDirt21.png", {360, 616});
-  add(imgHeartDirt22, "Popup_HeartDirt22.png", {77, 794});
-  add(imgHeartDirt31, "Popup_HeartDirt31.png", {376, 709});
-  add(imgHeartDirt32, "Popup_HeartDirt32.png", {518, 626});
-}
-
-engine::Sprite* Phase1::dirt(int pair, int which) const {
-  const engine::Handle<engine::Sprite>* spots[3][2] = {{&imgHeartDirt11, &imgHeartDirt12},
-                                                       {&imgHeartDirt21, &imgHeartDirt22},
-                                                       {&imgHeartDirt31, &imgHeartDirt32}};
-  if (pair < 1 || pair > 3 || which < 1 || which > 2) return nullptr;
-  return spots[pair - 1][which - 1]->get();
+  ScreenClass::stretchBackdrop(
+      *keepInPopup(imgZoomBG, "imgZoomBG", "Ph1_ZoomBG.png", {win.width / 2, win.height / 2}));
+  keepInPopup(imgZoomHeart, "imgZoomHeart", "Ph1_ZoomHeart.png", {386, 656});
+  keepInPopup(imgZoomHeartPopup, "imgZoomHeartPopup", "Ph1_ZoomHeartPopup.png", {386, 656});
+  keepInPopup(imgHeartDirt11, "imgHeartDirt11", "Popup_HeartDirt11.png", {189, 697});
+  keepInPopup(imgHeartDirt12, "imgHeartDirt12", "Popup_HeartDirt12.png", {580, 532});
+  keepInPopup(imgHeartDirt21, "imgHeartDirt21", "Popup_HeartDirt21.png", {360, 616});
+  keepInPopup(imgHeartDirt22, "imgHeartDirt22", "Popup_HeartDirt22.png", {77, 794});
+  keepInPopup(imgHeartDirt31, "imgHeartDirt31", "Popup_HeartDirt31.png", {376, 709});
+  keepInPopup(imgHeartDirt32, "imgHeartDirt32", "Popup_HeartDirt32.png", {518, 626});
 }

@@ -28,7 +28,6 @@ class Phase1 : public heart::HeartOperation {
   Phase1();
 
   void createPopup() override;
-  engine::Sprite* dirt(int pair, int which) const;  // pair 1..3, which 1 or 2 (tests)
 
  protected:
   heart::HeartLayout heartLayout() const override;

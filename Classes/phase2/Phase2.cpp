@@ -2,8 +2,6 @@
 // the heart is repaired, and the order of its touch tests around the frame's.
 #include "phase2/Phase2.h"
 
-#include <map>
-
 #include "SceneHelpers.h"
 #include "ScreenClass.h"
 #include "engine/core/director.h"
@@ -91,22 +89,21 @@ std::vector<std::string> Phase2::panelIcons() const {
 // --- the zoom popup
 
 void Phase2::createPopup() {
-  auto add = [this](engine::Handle<Sprite>& member, const char* file, Vec2 at) {
-    auto s = createSprite(this, file, at, 15);
-    member = s;
-    return s;
+  // Not the frame's popup pictures: this popup shows and hides its own (openPopup, closePopup).
+  auto add = [this](engine::Handle<Sprite>& member, const char* name, const char* file, Vec2 at) {
+    return keep(member, name, createSprite(this, file, at, 15));
   };
-  add(imgZoomBG, "Ph1_ZoomBG.png", sceneCentre())
+  add(imgZoomBG, "imgZoomBG", "Ph1_ZoomBG.png", sceneCentre())
       ->setScaleY(ScreenClass::tall() ? kZoomBackdropStretch : 1.0f);
-  add(imgZoomHeart, "Ph2_ZoomHeart1.png", {386, 656});
-  add(imgZoomClip1, "Ph1_ZoomCutClip.png", {382, 842})->setVisible(false);
-  add(imgZoomClip2, "Ph1_ZoomCutClip.png", {377, 768})->setVisible(false);
-  add(imgZoomPatch, "Ph2_ToolUse_5.png", {326, 800})->setVisible(false);
+  add(imgZoomHeart, "imgZoomHeart", "Ph2_ZoomHeart1.png", {386, 656});
+  add(imgZoomClip1, "imgZoomClip1", "Ph1_ZoomCutClip.png", {382, 842})->setVisible(false);
+  add(imgZoomClip2, "imgZoomClip2", "Ph1_ZoomCutClip.png", {377, 768})->setVisible(false);
+  add(imgZoomPatch, "imgZoomPatch", "Ph2_ToolUse_5.png", {326, 800})->setVisible(false);
   for (Vec2 at : {Vec2(313, 876), Vec2(360, 869), Vec2(302, 728), Vec2(350, 736)}) {
     auto stitch = createSprite(this, "taka.png", at, 15);
     stitch->setRotation(90);
     stitch->setVisible(false);
-    popupTaka.push_back(stitch);
+    keepIn(popupTaka, "popupTaka", stitch);
   }
 }
 
@@ -120,18 +117,4 @@ void Phase2::closePopup() {
   heart::setShown(imgZoomHeart, false);
   for (auto& s : popupTaka) heart::setShown(s, false);
   heart::setShown(imgZoomPatch, false);
-}
-
-Sprite* Phase2::popupPicture(const std::string& member) const {
-  const std::map<std::string, const engine::Handle<Sprite>*> table{
-      {"imgZoomBG", &imgZoomBG},       {"imgZoomHeart", &imgZoomHeart},
-      {"imgZoomClip1", &imgZoomClip1}, {"imgZoomClip2", &imgZoomClip2},
-      {"imgZoomPatch", &imgZoomPatch}, {"imgPanel", &imgPanel}};
-  auto it = table.find(member);
-  return it == table.end() ? nullptr : it->second->get();
-}
-
-Sprite* Phase2::popupStitch(int k) const {
-  if (k < 0 || k >= static_cast<int>(popupTaka.size())) return nullptr;
-  return popupTaka[k].get();
 }

@@ -28,8 +28,6 @@ class Phase2 : public heart::HeartOperation {
   using OperationScene::drawTexture;
 
   // What tests and the storyboard read.
-  engine::Sprite* popupPicture(const std::string& member) const;
-  engine::Sprite* popupStitch(int k) const;
   const std::vector<std::string>& iconNames() const { return toolImageNames; }
 
  protected:

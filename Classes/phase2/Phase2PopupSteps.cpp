@@ -12,6 +12,7 @@ using operation::ToolRow;
 namespace {
 constexpr Vec2 kSoreSpot{325, 791};
 constexpr Vec2 kHandOverPoint{393, 257};  // where the assistant takes the sore piece
+constexpr Vec2 kPieceTip{-100, 120};
 constexpr Vec2 kHandAway{1211, 120};
 constexpr Vec2 kHandNear{511, 120};
 constexpr int kPieceTaken = 10;     // the active area's and the heart's tag while it is held
@@ -34,6 +35,7 @@ std::vector<ToolRow> Phase2::popupTools() {
        .hitScale = 0.2f,
        .tip = {-50, 130},
        .markers = {{.at = {358, 847}, .delay = 0.5f}},
+       .gesture = {{.points = {{358, 847}}}},
        .onMove = [this] { swabRule(); }},
       // 14: one clip per pick, on whichever is still missing
       {.picture = "Ph2_ToolUse_2.png",
@@ -43,6 +45,9 @@ std::vector<ToolRow> Phase2::popupTools() {
        .markers =
            {{.at = placeOf(imgZoomClip1), .slot = 0, .delay = 0.5f, .when = hidden(imgZoomClip1)},
             {.at = placeOf(imgZoomClip2), .slot = 1, .delay = 0.5f, .when = hidden(imgZoomClip2)}},
+       .gesture =
+           operation::markerParts({{.at = placeOf(imgZoomClip1), .when = hidden(imgZoomClip1)},
+                                   {.at = placeOf(imgZoomClip2), .when = hidden(imgZoomClip2)}}),
        .onMove = [this] { clipRule(); }},
       // 15: the sealing pen, which then sweeps the sore patch by itself
       {.picture = "Ph2_ToolUse_31.png",
@@ -50,13 +55,16 @@ std::vector<ToolRow> Phase2::popupTools() {
        .hitScale = 0.2f,
        .tip = {80, 0},
        .markers = {sore},
+       .gesture = {{.points = {kSoreSpot}}},
        .onMove = [this] { sealRule(); }},
       // 16: takes the sore piece out and hands it to the assistant
       {.picture = "Ph2_ToolUse_4.png",
        .anchor = {0.8f, 0.2f},
        .hitScale = 0.2f,
-       .tip = {-100, 120},
+       .tip = kPieceTip,
        .markers = {sore},
+       // the piece is taken at the sore spot, then the finger takes it to the assistant
+       .gesture = {{.points = {kSoreSpot, kHandOverPoint + kPieceTip}}},
        .onMove = [this] { takePieceRule(); },
        .onRelease = [this] { releasePiece(); }},
       // 17: the patch over the gap
@@ -65,6 +73,7 @@ std::vector<ToolRow> Phase2::popupTools() {
        .hitScale = 0.2f,
        .tip = {20, 80},
        .markers = {sore},
+       .gesture = {{.points = {placeOf(imgZoomPatch)}}},
        .onMove = [this] { patchRule(); }},
       // 18: four stitches round the patch
       {.picture = "Ph1_ToolUse_18.png",
@@ -72,6 +81,7 @@ std::vector<ToolRow> Phase2::popupTools() {
        .hitScale = 0.1f,
        .tip = {-70, 90},
        .markers = stitchMarkers,
+       .gesture = {stitchesGesture(popupTaka)},
        .onMove =
            [this] { stitchRule({.stitches = &popupTaka, .marksEach = true, .logsCount = false}); }},
       // 19: a drop of medicine; the popup closes after
@@ -80,6 +90,7 @@ std::vector<ToolRow> Phase2::popupTools() {
        .hitScale = 0.2f,
        .tip = {-120, -50},
        .markers = {sore},
+       .gesture = {{.points = {kSoreSpot}}},
        .dress = [this](Sprite& s) { dressDropper(s); },
        .onPick = [this] { standBottle(); },
        .onMove = [this] { dropperRule(); },

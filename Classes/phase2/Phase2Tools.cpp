@@ -31,6 +31,7 @@ std::vector<ToolRow> Phase2::createTools() {
        .tip = {150, 150},
        .clamp = {.maxX = kStethoscopeMaxX},
        .markers = {{.at = {499, 573}}, {.at = {296, 570}, .slot = 1}},
+       .gesture = {{.points = {{499, 573}}}},
        .onMove =
            [this, v = heart::ReadingValues{{335, 423}, {402, 552}}] {
              if (touchPos.x >= kStethoscopeMaxX)
@@ -51,6 +52,7 @@ std::vector<ToolRow> Phase2::createTools() {
       {.picture = "Ph1_ToolUse_7.png",
        .anchor = {0.8f, 0.3f},
        .tip = {-100, 160},
+       .gesture = {checkPointsGesture()},
        .paint = PaintDef{.copy = [this] { return bodyAndLineCopy(); },
                          .afterCopy = [this] { showCutUnderCopy(); },
                          .onDone = [this] { cutDone(); }}},
@@ -70,7 +72,7 @@ std::vector<ToolRow> Phase2::createTools() {
       // 20: closes the heart covers; the hand then brings the bone back
       heartCoversBackRow(0, Rect(364, 457, 60, 60)),
       // 21: closes the bone covers; the chest closes
-      boneCoversBackRow(0),
+      boneCoversBackRow(0, {.bloodShowsAgain = false}),
       // 22 to 24: stitches, lotion and the bandage that ends the operation
       stitchRow(),
       lotionRow(0.5f),

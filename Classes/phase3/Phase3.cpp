@@ -2,8 +2,6 @@
 // pictures the steps show (tool effects, stomach, germs, plate, dirt, dust) and the insect popup.
 #include "phase3/Phase3.h"
 
-#include <map>
-
 #include "Globals.h"
 #include "ImageChange.h"
 #include "SceneHelpers.h"
@@ -58,44 +56,44 @@ void Phase3::createDressing() {
   flash->setGlobalZOrder(100);
   flash->setOpacity(0);
   ScreenClass::stretchBackdrop(*flash);
-  imgWhiteFlash = flash;
+  keep(imgWhiteFlash, "imgWhiteFlash", flash);
   createBackground("Ph1_bg.png")->setPosition(sceneCentre());
   // Above the insect popup and the final picture, so that the way out is always there.
   createLevelButton({70, win.height - 70 + 2 * layoutOffsetY})->setLocalZOrder(2000);
-  imgPillow = createSprite(this, "Ph1_Pillow.png", {388, 875}, 1);
-  imgBody = createSprite(this, "Ph1_body.png", {297, 512}, 1);
+  keep(imgPillow, "imgPillow", createSprite(this, "Ph1_Pillow.png", {388, 875}, 1));
+  keep(imgBody, "imgBody", createSprite(this, "Ph1_body.png", {297, 512}, 1));
   auto eyes = createSprite(this, "Ph1_body1.png", {297, 512}, 10);
   blink(*eyes);
-  imgBodyBlink = eyes;
+  keep(imgBodyBlink, "imgBodyBlink", eyes);
 }
 
 void Phase3::createToolPictures() {
   if (Sprite* tray = icon(kToolCount - 1)) {
-    imgBottle = createSprite(tray, "Ph3_Tool_12Bootle.png", {265, 179}, 1);
+    keep(imgBottle, "imgBottle", createSprite(tray, "Ph3_Tool_12Bootle.png", {265, 179}, 1));
     auto spoon = createSprite(tray, "Ph3_ToolUse_12.png", {177, 66}, 1);
-    imgTool12Use = spoon;
+    keep(imgTool12Use, "imgTool12Use", spoon);
     auto fill = createSprite(spoon.get(), "Ph3_ToolUse_121.png", {37, 54}, 1);
     fill->setScale(0.8f);
     fill->setOpacity(0);
-    imgTool12Fill = fill;
+    keep(imgTool12Fill, "imgTool12Fill", fill);
   }
-  imgTool1Effect = createSprite(this, "Ph3_Tool_1_1.png", {128, 511}, 5);
+  keep(imgTool1Effect, "imgTool1Effect", createSprite(this, "Ph3_Tool_1_1.png", {128, 511}, 5));
   hide(imgTool1Effect);
   auto note = createSprite(imgTool1Effect.get(), "Ph3_Tool_1_2.png", {37, 67}, 1);
   note->runAction(RepeatForever::create(
       Sequence::create(ScaleTo::create(0.5f, 1.0f), ScaleTo::create(0.5f, 0.8f))));
-  imgThermometer = createSprite(this, "Thermometer_1.png", {645, 477}, 5);
+  keep(imgThermometer, "imgThermometer", createSprite(this, "Thermometer_1.png", {645, 477}, 5));
   hide(imgThermometer);
   auto scan = createSprite(this, "Ph3_Tool_31.png", {230, 414}, 301);
   scan->setVisible(false);
   scan->runAction(RepeatForever::create(
       Sequence::create(ImageChange::create("Ph3_Tool_31.png", 0.1f), DelayTime::create(0.2f),
                        ImageChange::create("Ph3_Tool_32.png", 0.1f))));
-  imgTool3Effect = scan;
+  keep(imgTool3Effect, "imgTool3Effect", scan);
 }
 
 void Phase3::createStomach() {
-  imgStomach = createSprite(this, "Ph3_Stomuch.png", {393, 458}, 6);
+  keep(imgStomach, "imgStomach", createSprite(this, "Ph3_Stomuch.png", {393, 458}, 6));
   hide(imgStomach);
   const char* germFile[kGerms] = {"Stomuch_Jerm_1.png", "Stomuch_Jerm_1.png", "Stomuch_Jerm_1.png",
                                   "Stomuch_Jerm_2.png", "Stomuch_Jerm_2.png", "Stomuch_Jerm_2.png"};
@@ -103,10 +101,11 @@ void Phase3::createStomach() {
                                   {365, 473}, {338, 402}, {402, 375}};
   const Vec2 onPlate[kGerms] = {{58, 239}, {93, 133}, {109, 170}, {78, 194}, {62, 106}, {100, 82}};
   for (int i = 0; i < kGerms; ++i) {
-    imgStomachGerms[i] = createSprite(this, germFile[i], onStomach[i], 6);
+    keep(imgStomachGerms[i], nameAt("imgStomachGerms", i),
+         createSprite(this, germFile[i], onStomach[i], 6));
     hide(imgStomachGerms[i]);
   }
-  imgGermPlate = createSprite(this, "Stomuch_Jerm_Plate.png", {683, 546}, 6);
+  keep(imgGermPlate, "imgGermPlate", createSprite(this, "Stomuch_Jerm_Plate.png", {683, 546}, 6));
   hide(imgGermPlate);
   for (int i = 0; i < kGerms; ++i) {
     auto germ = createSprite(imgGermPlate.get(), germFile[i], onPlate[i], 6);
@@ -115,25 +114,26 @@ void Phase3::createStomach() {
     mark->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.2f, 0.5f), ScaleTo::create(0.2f, 0.6f))));
     germ->setVisible(false);
-    imgPlateGerms[i] = germ;
+    keep(imgPlateGerms[i], nameAt("imgPlateGerms", i), germ);
   }
-  imgTool6Target = createSprite(this, "Ph3_ToolUse_63.png", {380, 527}, 7);
+  keep(imgTool6Target, "imgTool6Target", createSprite(this, "Ph3_ToolUse_63.png", {380, 527}, 7));
   hide(imgTool6Target);
   const char* dirtFile[kYellowDirts] = {"YellowDirtBall1.png", "YellowDirtBall2.png",
                                         "YellowDirtBall2.png", "YellowDirtBall2.png"};
   const Vec2 dirtAt[kYellowDirts] = {{414, 504}, {461, 429}, {341, 420}, {336, 486}};
   for (int k = 0; k < kYellowDirts; ++k) {
-    imgYellowDirt[k] = createSprite(this, dirtFile[k], dirtAt[k], 7);
+    keep(imgYellowDirt[k], nameAt("imgYellowDirt", k),
+         createSprite(this, dirtFile[k], dirtAt[k], 7));
     hide(imgYellowDirt[k]);
   }
   const Vec2 spotAt[kRedSpots] = {{469, 481}, {448, 377}, {339, 383}};
   for (int k = 0; k < kRedSpots; ++k) {
-    imgRedDirt[k] = createSprite(this, "RedDirt.png", spotAt[k], 7);
+    keep(imgRedDirt[k], nameAt("imgRedDirt", k), createSprite(this, "RedDirt.png", spotAt[k], 7));
     hide(imgRedDirt[k]);
   }
   auto dust = createSprite(this, "Tool9_Dust.png", {406, 452}, 7);
   dust->setOpacity(0);
-  imgDust = dust;
+  keep(imgDust, "imgDust", dust);
 }
 
 void Phase3::blink(Sprite& eyes) {
@@ -152,7 +152,7 @@ void Phase3::pop(Node& parent, Vec2 at) {
 
 void Phase3::createInsectPopup() {
   auto popup = createSprite(this, "InsectPopup.png", sceneCentre(), 80);
-  imgInsectPopup = popup;
+  keep(imgInsectPopup, "imgInsectPopup", popup);
   popupSprites.push_back(popup);
   const Vec2 at[kInsects] = {{75, 1061}, {581, 1039}, {469, 743}, {87, 571}, {634, 368}, {184, 847},
                              {653, 868}, {312, 660},  {684, 551}, {86, 317}, {387, 331}};
@@ -164,7 +164,7 @@ void Phase3::createInsectPopup() {
     auto walk = Animate::create(Animation::createWithFiles({first, second}, 0.5f));
     bug->runAction(RepeatForever::create(
         Sequence::create(walk, DelayTime::create(static_cast<float>(i) * 0.2f))));
-    imgInsects[i] = bug;
+    keep(imgInsects[i], nameAt("imgInsects", i), bug);
   }
 }
 
@@ -176,53 +176,4 @@ void Phase3::openInsectPopup() {
 void Phase3::closeInsectPopup(float) {
   insectPopupOpen = false;
   OperationScene::closePopup();
-}
-
-// --- what tests read
-
-Sprite* Phase3::picture(const std::string& member) const {
-  const std::map<std::string, const Handle<Sprite>*> table{{"imgBackground", &imgBackground},
-                                                           {"imgLevelButton", &imgLevelButton},
-                                                           {"imgPanel", &imgPanel},
-                                                           {"imgWhiteFlash", &imgWhiteFlash},
-                                                           {"imgPillow", &imgPillow},
-                                                           {"imgBody", &imgBody},
-                                                           {"imgBodyBlink", &imgBodyBlink},
-                                                           {"imgBottle", &imgBottle},
-                                                           {"imgTool12Use", &imgTool12Use},
-                                                           {"imgTool12Fill", &imgTool12Fill},
-                                                           {"imgTool1Effect", &imgTool1Effect},
-                                                           {"imgThermometer", &imgThermometer},
-                                                           {"imgTool3Effect", &imgTool3Effect},
-                                                           {"imgStomach", &imgStomach},
-                                                           {"imgGermPlate", &imgGermPlate},
-                                                           {"imgTool6Target", &imgTool6Target},
-                                                           {"imgDust", &imgDust},
-                                                           {"imgInsectPopup", &imgInsectPopup},
-                                                           {"imgPlaceHint", &imgPlaceHint}};
-  auto it = table.find(member);
-  return it == table.end() ? nullptr : it->second->get();
-}
-
-namespace {
-template <size_t N>
-Sprite* at(const std::array<Handle<Sprite>, N>& list, int i) {
-  return i >= 0 && i < static_cast<int>(N) ? list[static_cast<size_t>(i)].get() : nullptr;
-}
-}  // namespace
-
-Sprite* Phase3::stomachGerm(int i) const {
-  return at(imgStomachGerms, i);
-}
-Sprite* Phase3::plateGerm(int i) const {
-  return at(imgPlateGerms, i);
-}
-Sprite* Phase3::yellowDirt(int k) const {
-  return at(imgYellowDirt, k);
-}
-Sprite* Phase3::redSpot(int k) const {
-  return at(imgRedDirt, k);
-}
-Sprite* Phase3::insect(int i) const {
-  return at(imgInsects, i);
 }

@@ -40,12 +40,6 @@ class Phase3 : public operation::OperationScene {
   void closePopup() override { closeInsectPopup(); }
 
   // What tests, the plan of play and the storyboard read.
-  engine::Sprite* picture(const std::string& member) const;
-  engine::Sprite* stomachGerm(int i) const;
-  engine::Sprite* plateGerm(int i) const;
-  engine::Sprite* yellowDirt(int k) const;
-  engine::Sprite* redSpot(int k) const;
-  engine::Sprite* insect(int i) const;
   HintAnimation* hint(int layer) const { return hintLayer(layer); }
   int bottle() const { return bottleState; }
   int germInHand() const { return selectedGerm; }
@@ -68,6 +62,19 @@ class Phase3 : public operation::OperationScene {
   void createDressing();
   void createToolPictures();
   void createStomach();
+  // --- the idle hint's points that move with the scene (Phase3Tools.cpp)
+  static std::vector<engine::Vec2> firstOf(std::vector<engine::Vec2> points);
+  template <size_t N>
+  std::vector<engine::Vec2> notDone(
+      const std::array<engine::Handle<engine::Sprite>, N>& sprites) const;
+  std::vector<engine::Vec2> inLayer(const engine::Node* parent,
+                                    std::vector<engine::Vec2> points) const;
+  std::vector<engine::Vec2> pressButton() const;
+  std::vector<engine::Vec2> germsInStomach() const;
+  operation::GesturePart germsToPlate() const;
+  operation::GesturePart germsBurst() const;
+  std::vector<engine::Vec2> insectsLeft() const;
+  std::vector<engine::Vec2> bottleToSpoon() const;
   void toolReleased();
   void showPlaceHint(const char* file, engine::Vec2 at);
   void removePlaceHint();

@@ -7,6 +7,8 @@
 
 using engine::Sprite;
 using engine::Vec2;
+using operation::GestureKind;
+using operation::GesturePart;
 using operation::RoundHintDef;
 using operation::ToolRow;
 
@@ -58,6 +60,7 @@ std::vector<ToolRow> Phase3::createTools() {
       {.picture = "Ph3_ToolUse_1.png",
        .anchor = {0.7f, 0.8f},
        .hitScale = 0.7f,
+       .gesture = {{.points = {{483, 548}}}},
        .onPick =
            [this] {
              showPlaceHint("Ph3_Tool_1_Hint.png", {432, 423});
@@ -72,6 +75,7 @@ std::vector<ToolRow> Phase3::createTools() {
        .hitScale = 0.3f,
        .tip = {220, 100},
        .hints = {{.at = {382, 762}}},
+       .gesture = {{.points = {{382, 762}}}},
        .onMove =
            [this] {
              examRule({{382, 762}, {186, 691}, 0.1f, 2.5f, 2.7f, 3.0f, &Phase3::thermometerEffect});
@@ -80,6 +84,7 @@ std::vector<ToolRow> Phase3::createTools() {
       {.picture = "Ph3_ToolUse_3.png",
        .anchor = {0.8f, 0.8f},
        .hitScale = 0.3f,
+       .gesture = {{.points = {{505, 492}}}},
        .onPick =
            [this] {
              showPlaceHint("Ph3_Tool_3_Hint.png", {410, 371});
@@ -93,6 +98,13 @@ std::vector<ToolRow> Phase3::createTools() {
        .anchor = {0.9f, 0.4f},
        .hitScale = 0.5f,
        .hints = {{.at = {653, 494}}},
+       // stood by the bed, pressed three times; then the germs it shows go to the plate
+       .gesture = {{.points = {{653, 494}}, .when = [this] { return !tool4Placed; }},
+                   {.kind = GestureKind::Tap,
+                    .pointsNow = [this] { return pressButton(); },
+                    .presses = 3},
+                   germsToPlate(),
+                   germsBurst()},
        .dress = dressCamera,
        .onPick =
            [this] {
@@ -105,6 +117,7 @@ std::vector<ToolRow> Phase3::createTools() {
        .hitScale = 0.5f,
        .tip = {40, 50},
        .hints = {{.at = {388, 454}}},
+       .gesture = {{.points = {{450, 540}}, .rubs = 60}},
        .dress = dressShower,
        .onMove = [this] { showerRule(); }},
       // 6: the tweezers take out the swallowed duck
@@ -113,6 +126,7 @@ std::vector<ToolRow> Phase3::createTools() {
        .hitScale = 0.2f,
        .tip = {-10, 200},
        .hints = {{.at = {362, 531}, .delay = 0}},
+       .gesture = {{.points = {imgTool6Target->getPosition()}}},
        .onMove = [this] { tweezersRule(); }},
       // 7: the sucker clears the four balls of gunk
       {.picture = "Ph3_ToolUse_7.png",
@@ -120,6 +134,7 @@ std::vector<ToolRow> Phase3::createTools() {
        .hitScale = 0.15f,
        .tip = {-165, 165},
        .hints = dirtRings,
+       .gesture = {{.pointsNow = [this] { return notDone(imgYellowDirt); }}},
        .onMove = [this] { suckerRule(); }},
       // 8: drops on the three sore spots, one spot per pick
       {.picture = "Ph3_ToolUse_81.png",
@@ -127,6 +142,7 @@ std::vector<ToolRow> Phase3::createTools() {
        .hitScale = 0.15f,
        .tip = {-80, 10},
        .hints = spotRings,
+       .gesture = {{.pointsNow = [this] { return firstOf(notDone(imgRedDirt)); }}},
        .dress = dressDropper,
        .onMove = [this] { dropsRule(); }},
       // 9: healing powder dusted on
@@ -135,6 +151,7 @@ std::vector<ToolRow> Phase3::createTools() {
        .hitScale = 0.2f,
        .tip = {50, 80},
        .hints = {{.at = kBelly, .delay = 0}},
+       .gesture = {{.points = {{450, 540}}, .rubs = 60}},
        .onMove = [this] { dustRule(+5); }},
       // 10: the puff spreads it until only a trace is left
       {.picture = "Ph3_ToolUse_10.png",
@@ -142,6 +159,7 @@ std::vector<ToolRow> Phase3::createTools() {
        .hitScale = 0.2f,
        .tip = {50, 80},
        .hints = {{.at = kBelly, .delay = 0}},
+       .gesture = {{.points = {{450, 540}}, .rubs = 60}},
        .onMove = [this] { dustRule(-5); }},
       // 11: the magnifier finds the insects
       {.picture = "Ph3_ToolUse_11.png",
@@ -149,12 +167,23 @@ std::vector<ToolRow> Phase3::createTools() {
        .hitScale = 0.2f,
        .tip = {0, 50},
        .hints = {{.at = kBelly, .delay = 0}},
+       // then the insects it finds are squashed, one touch each
+       .gesture = {{.points = {{399, 446}}},
+                   {.kind = GestureKind::Tap,
+                    .pointsNow = [this] { return insectsLeft(); },
+                    .when = [this] { return insectPopupOpen; },
+                    .afterStep = true}},
        .onMove = [this] { magnifierRule(); }},
       // 12: the spoon of medicine, once the bottle has filled it; the tray stays in the panel
       {.picture = "Ph3_ToolUse_12.png",
        .hitScale = 0.2f,
        .tip = {-80, 30},
        .hints = {{.at = {401, 761}, .delay = 0}},
+       // the bottle fills the spoon first; the spoon is taken beside it
+       .gesture = {{.kind = GestureKind::Drag,
+                    .pointsNow = [this] { return bottleToSpoon(); },
+                    .when = [this] { return bottleState == 0; }},
+                   {.points = {{410, 850}}, .grip = {0.2f, 0.55f}}},
        .iconStaysInPanel = true,
        .dress = dressSpoon,
        .onPick =
@@ -217,7 +246,7 @@ void Phase3::toolReleased() {
 
 void Phase3::showPlaceHint(const char* file, Vec2 at) {
   removePlaceHint();
-  imgPlaceHint = createSprite(this, file, at, 10);
+  keep(imgPlaceHint, "imgPlaceHint", createSprite(this, file, at, 10));
 }
 
 void Phase3::removePlaceHint() {
@@ -228,4 +257,81 @@ void Phase3::removePlaceHint() {
 Vec2 Phase3::inSpaceOf(const engine::Node& n) const {
   engine::Node* parent = n.getParent();
   return parent ? parent->convertToNodeSpace(convertToWorldSpace(touchPos)) : touchPos;
+}
+
+// --- the idle hint's points that move with the scene
+
+namespace {
+template <size_t N>
+std::vector<Vec2> positionsIf(const std::array<engine::Handle<Sprite>, N>& sprites,
+                              const std::function<bool(const Sprite&)>& keep) {
+  std::vector<Vec2> at;
+  for (const auto& h : sprites)
+    if (h && keep(*h.get())) at.push_back(h->getPosition());
+  return at;
+}
+}  // namespace
+
+std::vector<Vec2> Phase3::firstOf(std::vector<Vec2> points) {
+  if (points.size() > 1) points.resize(1);
+  return points;
+}
+
+template <size_t N>
+std::vector<Vec2> Phase3::notDone(const std::array<engine::Handle<Sprite>, N>& sprites) const {
+  return positionsIf(sprites, [](const Sprite& s) { return s.getTag() != kDone; });
+}
+
+std::vector<Vec2> Phase3::inLayer(const engine::Node* parent, std::vector<Vec2> points) const {
+  if (!parent) return {};
+  for (Vec2& p : points) p = convertToNodeSpace(parent->convertToWorldSpace(p));
+  return points;
+}
+
+std::vector<Vec2> Phase3::pressButton() const {
+  if (!tool4Placed || !imgPlaceHint) return {};
+  return {imgPlaceHint->getPosition()};
+}
+
+std::vector<Vec2> Phase3::germsInStomach() const {
+  return positionsIf(imgStomachGerms,
+                     [](const Sprite& g) { return g.isVisible() && g.getScaleX() == 1; });
+}
+
+GesturePart Phase3::germsToPlate() const {
+  static constexpr Vec2 kOnPlate{670, 469};  // the copy rides 50 above the finger into the plate
+  return {.kind = GestureKind::Drag,
+          .pointsNow =
+              [this] {
+                auto left = firstOf(germsInStomach());
+                if (!left.empty()) left.push_back(kOnPlate);
+                return left;
+              },
+          .when = [this] { return !germsInStomach().empty(); },
+          .afterStep = true};
+}
+
+GesturePart Phase3::germsBurst() const {
+  return {.kind = GestureKind::Tap,
+          .pointsNow =
+              [this] {
+                return inLayer(imgGermPlate.get(), positionsIf(imgPlateGerms, [](const Sprite& g) {
+                                 return g.isVisible() && g.getScaleX() != 0;
+                               }));
+              },
+          .afterStep = true};
+}
+
+std::vector<Vec2> Phase3::insectsLeft() const {
+  return inLayer(imgInsectPopup.get(),
+                 positionsIf(imgInsects, [](const Sprite& s) { return s.getOpacity() == 255; }));
+}
+
+std::vector<Vec2> Phase3::bottleToSpoon() const {
+  static constexpr Vec2 kPour{415, 266};  // the bottle's spout then lies over the spoon
+  Sprite* bottle = imgBottle.get();
+  if (!bottle || bottle->getScaleX() == 0) return {};
+  auto at = inLayer(bottle->getParent(), {bottle->getPosition()});
+  if (!at.empty()) at.push_back(kPour);
+  return at;
 }

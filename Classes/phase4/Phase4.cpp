@@ -2,8 +2,6 @@
 // eight tools, the wound, stitch and bandage pictures, and the bone popup.
 #include "phase4/Phase4.h"
 
-#include <map>
-
 #include "Globals.h"
 #include "SceneHelpers.h"
 #include "engine/actions/actions.h"
@@ -45,17 +43,17 @@ Phase4::Phase4()
 void Phase4::createLayout() {
   Size win = Director::getInstance()->getWinSize();
   createBackground("Phase4_bg.png")->setPosition(sceneCentre());
-  imgChair = createSprite(this, "Phase4_chair.png", {374, 474}, 1);
+  keep(imgChair, "imgChair", createSprite(this, "Phase4_chair.png", {374, 474}, 1));
   createLevelButton({70, win.height - 70 + 2 * layoutOffsetY});
-  imgCharacter = createSprite(this, "Phase4_Character.png", {411, 739}, 1);
+  keep(imgCharacter, "imgCharacter", createSprite(this, "Phase4_Character.png", {411, 739}, 1));
   auto blink = createSprite(this, "Phase4_Character1.png", {411, 739}, 10);
   blink->setVisible(false);
   blink->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Show::create(),
                                                           DelayTime::create(0.2f), Hide::create(),
                                                           DelayTime::create(3.0f))));
-  imgCharacterBlink = blink;
-  imgLeg = createSprite(this, "Phase4_leg.png", {247, 429}, 1);
-  imgLegCloth = createSprite(this, "Phase4_leg-cloth.png", {398, 271}, 4);
+  keep(imgCharacterBlink, "imgCharacterBlink", blink);
+  keep(imgLeg, "imgLeg", createSprite(this, "Phase4_leg.png", {247, 429}, 1));
+  keep(imgLegCloth, "imgLegCloth", createSprite(this, "Phase4_leg-cloth.png", {398, 271}, 4));
   createPanel("Ph1_Panel.png", {win.width / 2, 150}, 30,
               std::vector<Vec2>(kToolCount, Vec2(384, 241)),
               numberedIcons("Ph4_Tool_%d.png", kToolCount, 1));
@@ -63,30 +61,33 @@ void Phase4::createLayout() {
 }
 
 void Phase4::createWoundPictures() {
-  imgTool1Injury = createSprite(this, "Ph4_Tool_1_injury.png", {229, 506}, 2);
-  imgTool3Line = createSprite(this, "Ph4_Tool_3_line.png", {234, 449}, 2);
+  keep(imgTool1Injury, "imgTool1Injury",
+       createSprite(this, "Ph4_Tool_1_injury.png", {229, 506}, 2));
+  keep(imgTool3Line, "imgTool3Line", createSprite(this, "Ph4_Tool_3_line.png", {234, 449}, 2));
   hide(imgTool3Line);
-  imgTool3Injury = createSprite(this, "Ph4_Tool_3_injury.png", {234, 449}, 2);
+  keep(imgTool3Injury, "imgTool3Injury",
+       createSprite(this, "Ph4_Tool_3_injury.png", {234, 449}, 2));
   hide(imgTool3Injury);
   auto left = createSprite(this, "Ph4_ToolUse_4.png", kHookLeftRest, 4);
   left->setRotation(5);
   left->setVisible(false);
-  imgTool4Left = left;
+  keep(imgTool4Left, "imgTool4Left", left);
   auto right = createSprite(this, "Ph4_ToolUse_4.png", kHookRightRest, 4);
   right->setFlippedX(true);
   right->setRotation(-10);
   right->setVisible(false);
-  imgTool4Right = right;
+  keep(imgTool4Right, "imgTool4Right", right);
   const Vec2 stitchAt[kStitches] = {{239, 382}, {236, 398}, {235, 415}, {235, 431},
                                     {232, 450}, {234, 468}, {233, 488}, {231, 503}};
   for (int i = 0; i < kStitches; ++i) {
-    imgTanka[i] = createSprite(this, "Ph4_Tool_7_tanka.png", stitchAt[i], 3);
+    keep(imgTanka[i], nameAt("imgTanka", i),
+         createSprite(this, "Ph4_Tool_7_tanka.png", stitchAt[i], 3));
     hide(imgTanka[i]);
   }
   const char* layers[kBandageLayers] = {"Ph4_Tool_8_Pata4.png", "Ph4_Tool_8_Pata3.png",
                                         "Ph4_Tool_8_Pata2.png", "Ph4_Tool_8_Pata1.png"};
   for (int i = 0; i < kBandageLayers; ++i) {
-    imgPata[i] = createSprite(this, layers[i], {248, 460}, 3);
+    keep(imgPata[i], nameAt("imgPata", i), createSprite(this, layers[i], {248, 460}, 3));
     hide(imgPata[i]);
   }
 }
@@ -106,20 +107,15 @@ void Phase4::createCheckPoints() {
 
 void Phase4::createPopup() {
   Size win = Director::getInstance()->getWinSize();
-  auto add = [this](Handle<Sprite>& member, const char* file, Vec2 at) {
-    auto s = createSprite(this, file, at, 15);
-    member = s;
-    popupSprites.push_back(s);
-    return s;
-  };
-  add(imgPopupBg, "Complete_PopupBg.png", {win.width / 2, win.height / 2})
+  keepInPopup(imgPopupBg, "imgPopupBg", "Complete_PopupBg.png", {win.width / 2, win.height / 2})
       ->setPosition(sceneCentre());
-  add(imgBonePopup, "Ph4_BonePopup.png", {405, 652});
-  add(imgBoneInjury, "Ph4_BoneInjury.png", {412, 625});
+  keepInPopup(imgBonePopup, "imgBonePopup", "Ph4_BonePopup.png", {405, 652});
+  keepInPopup(imgBoneInjury, "imgBoneInjury", "Ph4_BoneInjury.png", {412, 625});
   const char* dirt[kBoneDirts] = {"Ph4_BoneDirt_1.png", "Ph4_BoneDirt_2.png", "Ph4_BoneDirt_3.png",
                                   "Ph4_BoneDirt_4.png"};
   const Vec2 dirtAt[kBoneDirts] = {{318, 674}, {317, 633}, {511, 670}, {514, 638}};
-  for (int k = 0; k < kBoneDirts; ++k) add(imgBoneDirt[k], dirt[k], dirtAt[k]);
+  for (int k = 0; k < kBoneDirts; ++k)
+    keepInPopup(imgBoneDirt[k], nameAt("imgBoneDirt", k), dirt[k], dirtAt[k]);
 }
 
 void Phase4::closePopup() {
@@ -141,40 +137,4 @@ void Phase4::closeWound() {
     left->runAction(Sequence::create(MoveTo::create(0.5f, kHookLeftRest), Hide::create()));
   if (Sprite* right = imgTool4Right.get())
     right->runAction(Sequence::create(MoveTo::create(0.5f, kHookRightRest), Hide::create()));
-}
-
-// --- what tests read
-
-Sprite* Phase4::picture(const std::string& member) const {
-  const std::map<std::string, const Handle<Sprite>*> table{
-      {"imgBackground", &imgBackground},
-      {"imgLevelButton", &imgLevelButton},
-      {"imgPanel", &imgPanel},
-      {"imgChair", &imgChair},
-      {"imgCharacter", &imgCharacter},
-      {"imgCharacterBlink", &imgCharacterBlink},
-      {"imgLeg", &imgLeg},
-      {"imgLegCloth", &imgLegCloth},
-      {"imgTool1Injury", &imgTool1Injury},
-      {"imgTool3Line", &imgTool3Line},
-      {"imgTool3Injury", &imgTool3Injury},
-      {"imgTool4Left", &imgTool4Left},
-      {"imgTool4Right", &imgTool4Right},
-      {"imgPopupBg", &imgPopupBg},
-      {"imgBonePopup", &imgBonePopup},
-      {"imgBoneInjury", &imgBoneInjury}};
-  auto it = table.find(member);
-  return it == table.end() ? nullptr : it->second->get();
-}
-
-Sprite* Phase4::stitch(int i) const {
-  return i >= 0 && i < kStitches ? imgTanka[i].get() : nullptr;
-}
-
-Sprite* Phase4::bandage(int i) const {
-  return i >= 0 && i < kBandageLayers ? imgPata[i].get() : nullptr;
-}
-
-Sprite* Phase4::boneDirt(int k) const {
-  return k >= 0 && k < kBoneDirts ? imgBoneDirt[k].get() : nullptr;
 }

@@ -29,10 +29,6 @@ class Phase4 : public operation::OperationScene {
   using OperationScene::drawTexture;
 
   // What tests and the storyboard read.
-  engine::Sprite* picture(const std::string& member) const;
-  engine::Sprite* stitch(int i) const;
-  engine::Sprite* bandage(int i) const;  // in the order of laying
-  engine::Sprite* boneDirt(int k) const;
   HintAnimation* hint(int layer) const { return hintLayer(layer); }
 
  protected:

@@ -1,5 +1,7 @@
 // Phase4's tool table: one row per tool, in panel order, with its picture, anchor, active
 // area, tip offset, clamp, the rings it shows at the pick and the step it plays.
+#include <array>
+
 #include "HintAnimation.h"
 #include "SceneHelpers.h"
 #include "phase4/Phase4.h"
@@ -12,7 +14,24 @@ using operation::ToolRow;
 
 namespace {
 constexpr Vec2 kInjuryRing{221, 526};
+constexpr Vec2 kScrape{229, 506};  // where the wipe and the spray work
+
+// The places of the pictures for which `keep` (given each picture's handle) holds.
+template <size_t N, class Keep>
+std::vector<Vec2> placesOf(const std::array<engine::Handle<Sprite>, N>& sprites, Keep keep) {
+  std::vector<Vec2> at;
+  for (const auto& h : sprites)
+    if (h && keep(h)()) at.push_back(h->getPosition());
+  return at;
 }
+
+template <size_t N, class Keep>
+std::vector<Vec2> firstPlaceOf(const std::array<engine::Handle<Sprite>, N>& sprites, Keep keep) {
+  std::vector<Vec2> at = placesOf(sprites, keep);
+  if (at.size() > 1) at.resize(1);
+  return at;
+}
+}  // namespace
 
 std::vector<ToolRow> Phase4::createTools() {
   using operation::hidden;
@@ -38,6 +57,7 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.4f,
        .tip = {0, 60},
        .hints = {{.at = kInjuryRing}},
+       .gesture = {{.points = {kScrape}, .rubs = 60}},
        .onMove = [this] { wipeRule(); }},
       // 2: sprayed where the scrape was
       {.picture = "Ph4_ToolUse_21.png",
@@ -45,6 +65,7 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.4f,
        .tip = {0, 100},
        .hints = {{.at = kInjuryRing}},
+       .gesture = {{.points = {kScrape}}},
        .onMove = [this] { sprayRule(); }},
       // 3: the scalpel paints the copy of the leg away along the cut
       {.picture = "Ph4_ToolUse_3.png",
@@ -52,6 +73,7 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.3f,
        .tip = {-90, 20},
        .hints = {{.at = kInjuryRing}},
+       .gesture = {checkPointsGesture()},
        .paint = PaintDef{.copy = [this] { return legAndLineCopy(); },
                          .afterCopy = [this] { openCutUnderCopy(); },
                          .onCount = [this](int count) { cutCounted(count); },
@@ -62,6 +84,8 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.4f,
        .tip = {0, 50},
        .hints = hookRings,
+       .gesture = {{.points = {placeOf(imgTool4Left)}, .when = hidden(imgTool4Left)},
+                   {.points = {placeOf(imgTool4Right)}}},
        .dress = [this](Sprite& s) { s.setFlippedX(imgTool4Left && imgTool4Left->isVisible()); },
        .onMove = [this] { hookRule(); }},
       // 5: glue on the bone's crack, in the popup; it cannot go left of the popup's edge
@@ -71,6 +95,7 @@ std::vector<ToolRow> Phase4::createTools() {
        .tip = {0, 50},
        .clamp = {.minX = 168},
        .hints = {{.at = {414, 620}}},
+       .gesture = {{.points = {{412, 619}}}},
        .onMove = [this] { glueRule(); }},
       // 6: brushes the four specks of dirt off the bone, one per application
       {.picture = "Ph4_ToolUse_6.png",
@@ -78,6 +103,8 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.2f,
        .tip = {-190, 200},
        .hints = dirtRings,
+       .gesture = {{.pointsNow =
+                        [this] { return firstPlaceOf(imgBoneDirt, operation::notRemoved); }}},
        .dress =
            [](Sprite& s) {
              createSprite(&s, "Ph4_ToolUse_61.png", {28, s.getContentSize().height - 90}, -1);
@@ -89,6 +116,7 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.2f,
        .tip = {-20, 100},
        .hints = stitchRings,
+       .gesture = {{.pointsNow = [this] { return placesOf(imgTanka, operation::hidden); }}},
        .onMove = [this] { stitchRule(); }},
       // 8: four bandage layers, one per application; the last ends the operation
       {.picture = "Ph4_ToolUse_8.png",
@@ -96,6 +124,7 @@ std::vector<ToolRow> Phase4::createTools() {
        .hitScale = 0.5f,
        .tip = {-20, 50},
        .hints = {{.at = {238, 455}, .delay = 0}},
+       .gesture = {{.points = {{237, 451}}}},
        .onMove = [this] { bandageRule(); }},
   };
 }

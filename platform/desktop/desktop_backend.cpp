@@ -6,6 +6,7 @@
 
 #include "desktop/alert_box.h"
 #include "desktop/gl_window.h"
+#include "desktop/letterbox.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/sdl_input.h"
 #include "engine/audio/audio_engine.h"
@@ -22,24 +23,41 @@ struct DesktopBackend::State {
   InputState input;
   std::string title = "Pretend Surgery";
   Uint64 nextFrame = 0;
+  WindowPrefs prefs;
+  int iconWidth = 0, iconHeight = 0;
+  std::vector<unsigned char> icon;
 
+  // The frame size the director knows stays the frame's: the window only frames the picture.
   void syncWindowSize() {
     SDL_Point size = window->windowSize();
     input.windowWidth = size.x;
     input.windowHeight = size.y;
-    engine::Director::getInstance()->setFrameSize(
-        {static_cast<float>(size.x), static_cast<float>(size.y)});
+    prefs.fullscreen = window->fullscreen();
+    if (!prefs.fullscreen) {
+      prefs.width = size.x;
+      prefs.height = size.y;
+    }
+  }
+
+  void toggleFullscreen() {
+    window->setFullscreen(!window->fullscreen());
+    syncWindowSize();
   }
 };
 
-DesktopBackend::DesktopBackend() : s_(std::make_unique<State>()) {}
+DesktopBackend::DesktopBackend(WindowPrefs prefs) : s_(std::make_unique<State>()) {
+  s_->prefs = prefs;
+}
 DesktopBackend::~DesktopBackend() {
   stop();
 }
 
 bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
-  s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, error);
+  s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error);
   if (!s_->window) return false;
+  s_->input.frameWidth = opts.frameWidth;
+  s_->input.frameHeight = opts.frameHeight;
+  if (!s_->icon.empty()) s_->window->setIcon(s_->iconWidth, s_->iconHeight, s_->icon.data());
   s_->renderer = engine::GLRenderer::create(error);
   if (!s_->renderer) {
     *error = "no usable GL context: " + *error;
@@ -63,6 +81,10 @@ void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
   s_->input.design = engine::Director::getInstance()->getWinSize();
   SDL_Event e;
   while (SDL_PollEvent(&e)) translateEvent(e, s_->input, out);
+  if (s_->input.toggleFullscreen) {
+    s_->input.toggleFullscreen = false;
+    s_->toggleFullscreen();
+  }
   if (s_->input.resized) {
     s_->input.resized = false;
     s_->syncWindowSize();
@@ -81,6 +103,9 @@ void DesktopBackend::beginDraw() {
   SDL_Point px = s_->window->drawableSize();
   s_->renderer->beginFrame(0, px.x, px.y, engine::Director::getInstance()->getWinSize(),
                            {0, 0, 0, 1});
+  // GL counts rows from the bottom.
+  SDL_Rect pic = letterbox(px.x, px.y, s_->input.frameWidth, s_->input.frameHeight);
+  s_->renderer->setScreenArea(pic.x, px.y - pic.y - pic.h, pic.w, pic.h);
 }
 
 void DesktopBackend::endDraw() {
@@ -108,8 +133,21 @@ void DesktopBackend::waitForNextFrame(double interval) {
   if (now < s_->nextFrame) SDL_Delay(static_cast<Uint32>((s_->nextFrame - now) * 1000 / freq));
 }
 
+void DesktopBackend::setIcon(int width, int height, std::vector<unsigned char> rgba) {
+  if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return;
+  s_->iconWidth = width;
+  s_->iconHeight = height;
+  s_->icon = std::move(rgba);
+  if (s_->window) s_->window->setIcon(width, height, s_->icon.data());
+}
+
+WindowPrefs DesktopBackend::windowPrefs() const {
+  return s_->prefs;
+}
+
 void DesktopBackend::stop() {
   if (!s_->window) return;
+  s_->syncWindowSize();
   // Sound and GPU storage go before the context and the device they belong to.
   engine::AudioEngine::getInstance()->setBackend(nullptr);
   s_->renderer.reset();

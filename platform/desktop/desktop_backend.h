@@ -1,19 +1,22 @@
 // The desktop backend: an SDL2 window with a GL context, mouse and touch as the touch, the
 // back key, background and foreground, SDL2_mixer sound, the real clock at the frame interval,
-// SDL's message boxes for dialogs and the user's browser for web pages.
+// SDL's message boxes for dialogs and the user's browser for web pages. The window keeps the
+// frame's shape (bars), toggles full screen on F11 and Alt+Enter, and reports its size and
+// full-screen choice for next time.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "desktop/window_prefs.h"
 #include "runner/backend.h"
 
 namespace desktop {
 
 class DesktopBackend : public runner::Backend {
  public:
-  DesktopBackend();
+  explicit DesktopBackend(WindowPrefs prefs = {});
   ~DesktopBackend() override;
 
   bool start(const runner::RunOptions& opts, std::string* error) override;
@@ -31,6 +34,11 @@ class DesktopBackend : public runner::Backend {
   bool openURL(const std::string& url) override;
   void setWindowTitle(const std::string& title) override;
   const char* name() const override { return "desktop"; }
+
+  // The window's icon, straight RGBA rows top to bottom; kept for a window opened later.
+  void setIcon(int width, int height, std::vector<unsigned char> rgba);
+  // What to open with next time: the last windowed size and whether it was full screen.
+  WindowPrefs windowPrefs() const;
 
   struct State;
 

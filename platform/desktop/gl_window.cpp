@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log.h"
+
 namespace desktop {
 namespace {
 constexpr float kScreenShare = 0.9f;  // room for title bar, panels and borders
+constexpr int kSmallestSide = 120;    // a remembered size below this is a mistake, not a choice
 
 struct ContextKind {
   const char* name;
@@ -40,8 +43,16 @@ SDL_Point fitToScreen(int frameW, int frameH, int screenW, int screenH) {
           std::max(1, static_cast<int>(std::lround(static_cast<float>(frameH) * s)))};
 }
 
+SDL_Point openingSize(int frameW, int frameH, const WindowPrefs& prefs, SDL_Rect usable) {
+  bool remembered = prefs.width >= kSmallestSide && prefs.height >= kSmallestSide;
+  if (!remembered) return fitToScreen(frameW, frameH, usable.w, usable.h);
+  if (usable.w <= 0 || usable.h <= 0) return {prefs.width, prefs.height};
+  // A size remembered on a larger screen shrinks to this one.
+  return {std::min(prefs.width, usable.w), std::min(prefs.height, usable.h)};
+}
+
 std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, int frameH,
-                                         std::string* error) {
+                                         const WindowPrefs& prefs, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("no display: SDL cannot open a window (") + SDL_GetError() +
              "); run with --headless";
@@ -59,7 +70,7 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
   }
   SDL_Rect usable{0, 0, 0, 0};
   SDL_GetDisplayUsableBounds(0, &usable);
-  SDL_Point size = fitToScreen(frameW, frameH, usable.w, usable.h);
+  SDL_Point size = openingSize(frameW, frameH, prefs, usable);
   std::string tried;
   for (const auto& k : kKinds) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, k.forceEgl);
@@ -81,6 +92,7 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
       g->context_ = c;
       g->kind_ = k.name;
       SDL_GL_SetSwapInterval(1);
+      if (prefs.fullscreen) g->setFullscreen(true);
       return g;
     }
     tried += std::string(tried.empty() ? "" : "; ") + k.name + ": " + SDL_GetError();
@@ -102,6 +114,27 @@ SDL_Point GLWindow::windowSize() const {
   SDL_Point p{0, 0};
   SDL_GetWindowSize(window_, &p.x, &p.y);
   return p;
+}
+
+bool GLWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool GLWindow::setFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+  engine::log("desktop: full screen could not be %s: %s", on ? "entered" : "left", SDL_GetError());
+  return false;
+}
+
+void GLWindow::setIcon(int width, int height, const unsigned char* rgba) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<unsigned char*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) {
+    engine::log("desktop: no window icon: %s", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 SDL_Point GLWindow::drawableSize() const {

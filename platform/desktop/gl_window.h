@@ -1,5 +1,6 @@
 // The desktop window with its GL context: a GL ES 2 context through EGL where the system has
-// one, else desktop GL 3.0 through GLX. Sized to fit the screen at the frame's shape.
+// one, else desktop GL 3.0 through GLX. Opens at the remembered size (else fitted to the screen
+// at the frame's shape) and full screen when that was the last choice.
 #pragma once
 
 #include <SDL.h>
@@ -7,17 +8,21 @@
 #include <memory>
 #include <string>
 
+#include "desktop/window_prefs.h"
+
 namespace desktop {
 
 // The largest size of the frame's shape (at most the frame itself) that fits in the usable
 // screen area, leaving room for the window's decorations.
 SDL_Point fitToScreen(int frameW, int frameH, int screenW, int screenH);
+// The size the window opens at: the remembered one (shrunk to the usable area), else fitted.
+SDL_Point openingSize(int frameW, int frameH, const WindowPrefs& prefs, SDL_Rect usable);
 
 class GLWindow {
  public:
   // nullptr, with *error saying what is missing, when no window or GL context can be made.
   static std::unique_ptr<GLWindow> open(const std::string& title, int frameW, int frameH,
-                                        std::string* error);
+                                        const WindowPrefs& prefs, std::string* error);
   ~GLWindow();
   GLWindow(const GLWindow&) = delete;
   GLWindow& operator=(const GLWindow&) = delete;
@@ -26,6 +31,11 @@ class GLWindow {
   SDL_Point windowSize() const;    // in the units of mouse positions
   SDL_Point drawableSize() const;  // in pixels
   void swap() { SDL_GL_SwapWindow(window_); }
+  bool fullscreen() const;
+  // false after one log line when the window system refuses.
+  bool setFullscreen(bool on);
+  // Straight RGBA rows top to bottom.
+  void setIcon(int width, int height, const unsigned char* rgba);
   const char* kind() const { return kind_; }
 
  private:

@@ -3,6 +3,9 @@
 #include "desktop/sdl_input.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "desktop/letterbox.h"
 
 namespace desktop {
 namespace {
@@ -17,64 +20,82 @@ ScriptEvent at(Type type, float x, float y) {
   return e;
 }
 
-// Window position (origin top-left, y down) to design points, exact fit on both axes.
-ScriptEvent fromWindow(Type type, int x, int y, const InputState& s) {
-  float w = static_cast<float>(std::max(s.windowWidth, 1));
-  float h = static_cast<float>(std::max(s.windowHeight, 1));
-  return at(type, static_cast<float>(x) * s.design.width / w,
-            s.design.height - static_cast<float>(y) * s.design.height / h);
+// Window position (origin top-left, y down) to design points: the picture's rectangle holds
+// the whole design area (exact fit inside it). Outside the picture only a touch already held
+// goes on, pinned to the picture's edge.
+std::optional<ScriptEvent> fromWindow(Type type, float x, float y, const InputState& s) {
+  SDL_Rect r = letterbox(s.windowWidth, s.windowHeight, s.frameWidth, s.frameHeight);
+  float w = static_cast<float>(std::max(r.w, 1)), h = static_cast<float>(std::max(r.h, 1));
+  float px = x - static_cast<float>(r.x), py = y - static_cast<float>(r.y);
+  if (type == Type::Down && (px < 0 || py < 0 || px > w || py > h)) return std::nullopt;
+  px = std::clamp(px, 0.f, w);
+  py = std::clamp(py, 0.f, h);
+  return at(type, px * s.design.width / w, s.design.height - py * s.design.height / h);
 }
 
 // Finger positions come normalised to 0..1 of the window.
 // The mouse is finger 0; a touch screen's finger keeps the id SDL gives it (1 and up).
-ScriptEvent fromFinger(Type type, const SDL_TouchFingerEvent& f, const InputState& s) {
-  ScriptEvent e = at(type, f.x * s.design.width, s.design.height - f.y * s.design.height);
-  e.finger = static_cast<int>(f.fingerId & 0x7fffffff) + 1;
+std::optional<ScriptEvent> fromFinger(Type type, const SDL_TouchFingerEvent& f,
+                                      const InputState& s) {
+  auto e = fromWindow(type, f.x * static_cast<float>(s.windowWidth),
+                      f.y * static_cast<float>(s.windowHeight), s);
+  if (e) e->finger = static_cast<int>(f.fingerId & 0x7fffffff) + 1;
   return e;
 }
 
 using Out = std::vector<ScriptEvent>;
 
+// Appends e when there is one; false when the touch fell on a bar.
+bool add(Out& out, std::optional<ScriptEvent> e) {
+  if (e) out.push_back(*e);
+  return e.has_value();
+}
+
 void onMouseDown(const SDL_Event& e, InputState& s, Out& out) {
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
   if (s.fingerDown || s.mouseDown) return;
-  s.mouseDown = true;
-  out.push_back(fromWindow(Type::Down, e.button.x, e.button.y, s));
+  s.mouseDown = add(out, fromWindow(Type::Down, static_cast<float>(e.button.x),
+                                    static_cast<float>(e.button.y), s));
 }
 
 void onMouseUp(const SDL_Event& e, InputState& s, Out& out) {
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseDown)
     return;
   s.mouseDown = false;
-  out.push_back(fromWindow(Type::Up, e.button.x, e.button.y, s));
+  add(out, fromWindow(Type::Up, static_cast<float>(e.button.x), static_cast<float>(e.button.y), s));
 }
 
 void onMouseMove(const SDL_Event& e, InputState& s, Out& out) {
   if (e.motion.which == SDL_TOUCH_MOUSEID || !s.mouseDown) return;
-  out.push_back(fromWindow(Type::Move, e.motion.x, e.motion.y, s));
+  add(out,
+      fromWindow(Type::Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), s));
 }
 
 void onFingerDown(const SDL_Event& e, InputState& s, Out& out) {
   if (s.fingerDown || s.mouseDown) return;
-  s.fingerDown = true;
+  s.fingerDown = add(out, fromFinger(Type::Down, e.tfinger, s));
   s.finger = e.tfinger.fingerId;
-  out.push_back(fromFinger(Type::Down, e.tfinger, s));
 }
 
 void onFingerMove(const SDL_Event& e, InputState& s, Out& out) {
   if (!s.fingerDown || e.tfinger.fingerId != s.finger) return;
-  out.push_back(fromFinger(Type::Move, e.tfinger, s));
+  add(out, fromFinger(Type::Move, e.tfinger, s));
 }
 
 void onFingerUp(const SDL_Event& e, InputState& s, Out& out) {
   if (!s.fingerDown || e.tfinger.fingerId != s.finger) return;
   s.fingerDown = false;
-  out.push_back(fromFinger(Type::Up, e.tfinger, s));
+  add(out, fromFinger(Type::Up, e.tfinger, s));
 }
 
-void onKeyDown(const SDL_Event& e, InputState&, Out& out) {
+bool isEnter(SDL_Keycode k) {
+  return k == SDLK_RETURN || k == SDLK_KP_ENTER;
+}
+
+void onKeyDown(const SDL_Event& e, InputState& s, Out& out) {
   if (e.key.repeat) return;
   SDL_Keycode k = e.key.keysym.sym;
+  if (k == SDLK_F11 || (isEnter(k) && (e.key.keysym.mod & KMOD_ALT))) s.toggleFullscreen = true;
   if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) out.push_back(at(Type::KeyBack, 0, 0));
 }
 

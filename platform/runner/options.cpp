@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "runner/user_folders.h"
+
 namespace runner {
 namespace {
 // The whole text as a finite number: "nan", "inf" and anything strtod stops short of fail.
@@ -46,15 +48,7 @@ const CLI::Validator& nonNegativeSeconds() {
 }
 
 std::string defaultStoreFile(const std::string& appFolder) {
-  std::string base;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
-    base = x;
-  } else if (const char* h = std::getenv("HOME"); h && *h) {
-    base = std::string(h) + "/.local/share";
-  } else {
-    base = ".";
-  }
-  return base + "/" + appFolder + "/UserDefault.json";
+  return dataHome() + "/" + appFolder + "/UserDefault.json";
 }
 
 int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string& appName,

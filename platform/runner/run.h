@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/application.h"
@@ -20,6 +21,38 @@ struct RunHooks {
   std::function<void()> beforeLaunch;
   // After each frame is drawn (the storyboard takes its pictures here).
   std::function<void(double time)> afterDraw;
+};
+
+// The run in three calls, for hosts that drive the frames themselves (a phone's render thread,
+// the browser's animation frames): start, then one step per frame until it says the run is
+// over, then stop. Between steps such a host hands its input over with deliver() or touch().
+// run() below is the same three for hosts that own their loop.
+class RunLoop {
+ public:
+  RunLoop(engine::Application& app, Backend& backend, RunOptions& opts, const RunHooks& hooks);
+  ~RunLoop();
+  // Sets the engine up and launches the app. -1: go on stepping; otherwise the run is over
+  // and this is the process exit code.
+  int start();
+  // One frame on the 1/60 s clock: events, logic, drawing, screenshots. false: the run is over
+  // (--until, the app's end, or the window closing); call stop().
+  bool step();
+  // Ends the run; returns the process exit code. Safe to call twice.
+  int stop();
+  bool running() const;
+  // The game time the last step reached.
+  double time() const;
+
+  // An event from the host, delivered at once (touches in design points); recorded like real
+  // input. Ignored with one log line when the run is not going.
+  void deliver(ScriptEvent e);
+  // A touch in view pixels (origin top-left, y down) as a phone reports it.
+  void touch(ScriptEvent::Type type, int finger, float x, float y);
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> s_;
 };
 
 // Sets the engine up from opts, launches app and runs until --until, the app's end or the

@@ -43,7 +43,6 @@ struct NamePattern {
   int last;
 };
 const NamePattern kPatterns[] = {
-    {"LS_Level_%d.png", 1, 4},                  // level cards
     {"Ph1_Tool_%d.png", 0, 20},                 // first and second operation's panel icons
     {"Ph3_Tool_%d.png", 1, 12},                 // third operation's panel icons
     {"Ph4_Tool_%d.png", 1, 8},                  // fourth operation's panel icons

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "engine/io/store.h"
 #include "test_support.h"
@@ -117,13 +118,77 @@ TEST_F(StoreTest, KilledWhileFlushingInALoopLeavesAReadableStore) {
   }
 }
 
-TEST_F(StoreTest, FlushToAFolderThatDoesNotExistFailsWithOneLine) {
-  UserDefault::setStorePath(tempDir + "/missing/dir/store.json");
+TEST_F(StoreTest, FlushMakesTheStoresFolderWithTheUsualPermissions) {
+  std::string folder = tempDir + "/missing/dir";
+  UserDefault::setStorePath(folder + "/store.json");
+  UserDefault::getInstance()->setBoolForKey("k", true);
+  ASSERT_TRUE(UserDefault::getInstance()->flush());
+  auto perms = std::filesystem::status(folder).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::owner_all, std::filesystem::perms::owner_all);
+  EXPECT_EQ(perms & std::filesystem::perms::others_write, std::filesystem::perms::none);
+  UserDefault::setStorePath(folder + "/store.json");
+  EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("k"));
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeWrittenSaysSoOnceAndKeepsItsValues) {
+  writeFile(tempDir + "/a-file", "not a folder");
+  UserDefault::setStorePath(tempDir + "/a-file/store.json");
   auto* s = UserDefault::getInstance();
-  s->setBoolForKey("k", true);
-  EXPECT_FALSE(s->flush());
+  for (int i = 0; i < 8; ++i) {
+    s->setIntegerForKey("k", i);
+    EXPECT_FALSE(s->flush());
+  }
   EXPECT_EQ(countLogged("store: cannot write"), 1);
-  EXPECT_TRUE(s->getBoolForKey("k"));  // still held in memory
+  EXPECT_EQ(s->getIntegerForKey("k"), 7);  // still held in memory
+}
+
+// A keeper the way a host would hold the values: every call is seen, the host writes too.
+struct HostKeeper : StoreBackend {
+  std::map<std::string, StoreValue> values;
+  std::vector<std::string> calls;
+  std::optional<StoreValue> read(const std::string& key) override {
+    calls.push_back("read " + key);
+    auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional<StoreValue>(it->second);
+  }
+  void write(const std::string& key, const StoreValue& v) override {
+    calls.push_back("write " + key);
+    values[key] = v;
+  }
+  void erase(const std::string& key) override {
+    calls.push_back("erase " + key);
+    values.erase(key);
+  }
+  bool flush() override {
+    calls.push_back("flush");
+    return true;
+  }
+};
+
+TEST_F(StoreTest, AKeeperSetByThePlatformSeesEveryReadWriteAndFlush) {
+  auto keeper = std::make_shared<HostKeeper>();
+  UserDefault::setBackend(keeper);
+  auto* s = UserDefault::getInstance();
+  keeper->values["IsLocalAppLanguage"] = true;  // the host wrote these
+  keeper->values["MyMultiLanguageID"] = 19LL;
+  EXPECT_TRUE(s->getBoolForKey("IsLocalAppLanguage"));
+  EXPECT_EQ(s->getIntegerForKey("MyMultiLanguageID"), 19);
+  s->setFloatForKey("AdScaleRatio", 1.5f);
+  s->setStringForKey("1000", "abc");
+  s->deleteValueForKey("MyMultiLanguageID");
+  EXPECT_TRUE(s->flush());
+  EXPECT_EQ(std::get<double>(keeper->values["AdScaleRatio"]), 1.5);
+  EXPECT_EQ(std::get<std::string>(keeper->values["1000"]), "abc");
+  EXPECT_EQ(keeper->calls,
+            (std::vector<std::string>{"read IsLocalAppLanguage", "read MyMultiLanguageID",
+                                      "write AdScaleRatio", "write 1000", "erase MyMultiLanguageID",
+                                      "flush"}));
+  EXPECT_FALSE(std::filesystem::exists(path()));
+
+  UserDefault::reset();  // a new launch keeps the keeper
+  EXPECT_EQ(UserDefault::getInstance()->getStringForKey("1000"), "abc");
+  reopen();  // a store file given again drops it
+  EXPECT_FALSE(UserDefault::getInstance()->hasKey("1000"));
 }
 
 // What stands at the store path instead of a regular file; each is left exactly as it was.

@@ -1,9 +1,10 @@
 // The game tests' fixture and recording stand-ins for the host and the platform.
 #include "game_test.h"
 
+#include "GameSettings.h"
 #include "Globals.h"
+#include "Levels.h"
 #include "NativeAlert.h"
-#include "OperationScenes.h"
 #include "engine/audio/audio_engine.h"
 
 namespace gametest {
@@ -32,6 +33,7 @@ const HostCall* RecordingHost::last(const std::string& method) const {
 void GameTest::SetUp() {
   EngineTest::SetUp();
   resetGlobals();
+  gameSettings() = defaultGameSettings();
   isIphone5 = true;
   NativeAlert::reset();
   resetOperationScenes();

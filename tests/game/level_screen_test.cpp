@@ -2,7 +2,7 @@
 // ad request, and the ways back to the main screen.
 #include "Globals.h"
 #include "LevelScreen.h"
-#include "OperationScenes.h"
+#include "Levels.h"
 #include "TransitionRoundFade.h"
 #include "engine/core/director.h"
 #include "engine/core/transition.h"

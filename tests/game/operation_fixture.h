@@ -63,6 +63,18 @@ class OperationTest : public gametest::GameTest {
   // Down on the icon of `tool` where it stands now.
   void pick(int tool) { touchWorld(Event::Kind::Down, gametest::worldPosition(op().icon(tool))); }
   Vec2 toWorld(Vec2 p) const { return op().convertToWorldSpace(p); }
+  // The scene's pictures by the names it keeps them under (a list's: "list[i]").
+  template <class T = engine::Sprite>
+  T* named(const std::string& name) const {
+    return playplan::named<T>(op(), name);
+  }
+  engine::Sprite* pic(const std::string& name) const { return named(name); }
+  engine::Sprite* pic(const std::string& list, int i) const {
+    return playplan::named(op(), list, i);
+  }
+  std::vector<engine::Sprite*> pics(const std::string& list) const {
+    return playplan::namedList(op(), list);
+  }
   // Random downs, moves, ups and cancels of one finger, a frame apart: half of them near the
   // `hot` layer points, strokes often starting on the icon, never on the level button (which
   // would end the visit). A stroke may end with an up, a cancel or nothing; the burst ends with

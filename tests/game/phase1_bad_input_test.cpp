@@ -18,7 +18,7 @@ class Phase1BadInputTest : public Phase1Test, public testing::WithParamInterface
     // Half of them near the places that matter: the current and the previous icon (sliding
     // in, sinking or hidden), the bone, the knob, the chest.
     std::vector<Vec2> hot{toWorld({416, 167}), toWorld({397, 497 - off()}),
-                          gametest::worldPosition(p1().picture("imgHeartBone2"))};
+                          gametest::worldPosition(pic("imgHeartBone2"))};
     for (int t : {p1().currentTool(), p1().currentTool() - 1})
       if (engine::Sprite* icon = p1().icon(t)) hot.push_back(gametest::worldPosition(icon));
     std::uniform_int_distribution<size_t> pickHot(0, hot.size() * 2 - 1);
@@ -64,8 +64,8 @@ class Phase1BadInputTest : public Phase1Test, public testing::WithParamInterface
     int n = 0;
     for (const auto& child : p1().getChildren()) {
       auto* s = dynamic_cast<engine::Sprite*>(child.get());
-      if (s && s->getFileName().rfind("Ph1_ToolUse_", 0) == 0 &&
-          s != p1().picture("imgPlacedTool2") && s != p1().picture("imgSpreader"))
+      if (s && s->getFileName().rfind("Ph1_ToolUse_", 0) == 0 && s != pic("imgPlacedTool2") &&
+          s != pic("imgSpreader"))
         ++n;
     }
     return n;
@@ -78,7 +78,7 @@ class Phase1BadInputTest : public Phase1Test, public testing::WithParamInterface
   }
 
   bool boneHeldOut() const {
-    engine::Sprite* bone = p1().picture("imgHeartBone2");
+    engine::Sprite* bone = pic("imgHeartBone2");
     return bone && bone->getRotation() == 70 && bone->getNumberOfRunningActions() == 0 &&
            bone->getPositionX() < 768 && p1().touchEnabled();
   }

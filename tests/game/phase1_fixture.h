@@ -8,6 +8,7 @@
 
 namespace phase1test {
 
+using engine::Sprite;
 using engine::Vec2;
 
 class Phase1Test : public operationtest::OperationTest<Phase1> {
@@ -29,6 +30,10 @@ class Phase1Test : public operationtest::OperationTest<Phase1> {
   // Moves so that the held tool's active area comes to `tip` (given the tool's tip offset).
   void tipTo(Vec2 tip, Vec2 offset) { move(tip - offset); }
   float off() const { return p1().offsetY(); }
+  // Dirt spot `which` (1 or 2) of pair `pair` (1 to 3) in the zoom popup.
+  Sprite* dirt(int pair, int which) const {
+    return pic("imgHeartDirt" + std::to_string(pair) + std::to_string(which));
+  }
 };
 
 }  // namespace phase1test

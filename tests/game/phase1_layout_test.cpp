@@ -21,22 +21,22 @@ TEST_F(Phase1Test, TheChestAndThePopupWaitUnseen) {
   for (const char* name : {"imgProgressBack", "imgHeartMeter", "imgPlacedTool2", "imgTool4Hand",
                            "imgTool6Line", "imgSpreader", "imgChestRed", "imgChestUpper",
                            "imgInnerHeart", "imgHeartBone2", "imgTakaPatto"})
-    EXPECT_FALSE(p1().picture(name)->isVisible()) << name;
-  EXPECT_EQ(p1().picture("imgTool1Line3")->getOpacity(), 0);
-  EXPECT_EQ(p1().picture("imgTakaLotion")->getOpacity(), 0);
-  EXPECT_EQ(p1().picture("imgInnerHeart")->getPosition(), Vec2(372, 374));
-  EXPECT_EQ(p1().picture("imgHand")->getPosition(), Vec2(1211, 110 - off()));
+    EXPECT_FALSE(pic(name)->isVisible()) << name;
+  EXPECT_EQ(pic("imgTool1Line3")->getOpacity(), 0);
+  EXPECT_EQ(pic("imgTakaLotion")->getOpacity(), 0);
+  EXPECT_EQ(pic("imgInnerHeart")->getPosition(), Vec2(372, 374));
+  EXPECT_EQ(pic("imgHand")->getPosition(), Vec2(1211, 110 - off()));
   for (int pair = 1; pair <= 3; ++pair)
     for (int which = 1; which <= 2; ++which) {
-      ASSERT_NE(p1().dirt(pair, which), nullptr);
-      EXPECT_FALSE(p1().dirt(pair, which)->isVisible());
+      ASSERT_NE(dirt(pair, which), nullptr);
+      EXPECT_FALSE(dirt(pair, which)->isVisible());
     }
   EXPECT_EQ(p1().checkPoints().size(), 10u);
   EXPECT_EQ(p1().checkPoints().front(), Vec2(399, 607 - off()));
 }
 
 TEST_F(Phase1Test, TheEyesBlinkAfterOneAndAHalfSecondsThenEvery4Point7) {
-  engine::Sprite* blink = p1().picture("imgBodyBlink");
+  engine::Sprite* blink = pic("imgBodyBlink");
   until(1.45);
   EXPECT_FALSE(blink->isVisible());
   until(1.55);

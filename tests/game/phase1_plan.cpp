@@ -71,7 +71,7 @@ double Plan::tool(int tool, double t) {
       return twice(chest, 3.6);
     case 11: {
       std::vector<Vec2> path;  // the dots not passed yet; a passed one lies far away, put by
-      for (const auto& dot : scene_.dots())
+      for (const engine::Sprite* dot : playplan::namedList(scene_, "cutterHints"))
         if (dot && dot->getPosition().distance(chest) < 400) path.push_back(dot->getPosition());
       if (path.empty()) return t;
       double k = carry(tool, t, path.front());

@@ -6,7 +6,6 @@ namespace phase1test {
 namespace {
 
 using engine::Sprite;
-using heart::CoverPair;
 
 TEST_F(Phase1Test, Tool0StopsAtItsCeilingWithItsAreaAbove) {
   reach(0);
@@ -18,7 +17,7 @@ TEST_F(Phase1Test, Tool0StopsAtItsCeilingWithItsAreaAbove) {
 
 TEST_F(Phase1Test, TheKnobTurnsThreeTimesOnceTheCuffIsSetDown) {
   reach(2);
-  Sprite* cuff = p1().picture("imgPlacedTool2");
+  Sprite* cuff = pic("imgPlacedTool2");
   down({416, 167});  // where the knob's marker will be: nothing is there yet
   up({416, 167});
   EXPECT_EQ(cuff->getOpacity(), 255);
@@ -55,24 +54,24 @@ TEST_F(Phase1Test, Tool4MustReachItsSmallSquare) {
   pick(4);
   for (float y = 350; y <= 450; y += 5) tipTo({420, y}, {60, 90});  // just beside it
   EXPECT_EQ(p1().selectedTool(), 4);
-  EXPECT_TRUE(p1().picture("imgTool4Hand")->isVisible());
+  EXPECT_TRUE(pic("imgTool4Hand")->isVisible());
   up({0, 0});
-  EXPECT_FALSE(p1().picture("imgTool4Hand")->isVisible());
+  EXPECT_FALSE(pic("imgTool4Hand")->isVisible());
   pick(4);
   tipTo({406, 397}, {60, 90});
   EXPECT_EQ(p1().toolInHand(), nullptr);
-  EXPECT_TRUE(p1().picture("imgTool4Blood")->isVisible());
+  EXPECT_TRUE(pic("imgTool4Blood")->isVisible());
   EXPECT_FALSE(p1().touchEnabled());
   seconds(0.5);
-  EXPECT_EQ(p1().meterLabel()->getString(), "145");
+  EXPECT_EQ(named<engine::Label>("lblMeterValue")->getString(), "145");
   seconds(1.0);
-  EXPECT_FALSE(p1().picture("imgTool4Hand")->isVisible());
+  EXPECT_FALSE(pic("imgTool4Hand")->isVisible());
   EXPECT_EQ(p1().selectedTool(), -1);
 }
 
 TEST_F(Phase1Test, Tool8WipesInFiftyOneCountedMoves) {
   reach(8);
-  Sprite* blood = p1().picture("imgTool1Line3");
+  Sprite* blood = pic("imgTool1Line3");
   const Vec2 cut = blood->getPosition();
   pick(8);
   EXPECT_FLOAT_EQ(p1().icon(8)->getScaleX(), 1);  // its icon stays on the panel
@@ -94,12 +93,12 @@ TEST_F(Phase1Test, Tool9OpensTheChestOnlyInsideItsSquare) {
   const Vec2 chest(397, 497 - off());
   pick(9);
   tipTo(chest + Vec2(31, 0), {-50, 100});
-  EXPECT_FALSE(p1().picture("imgSpreader")->isVisible());
+  EXPECT_FALSE(pic("imgSpreader")->isVisible());
   tipTo(chest + Vec2(29, 0), {-50, 100});
-  EXPECT_TRUE(p1().picture("imgSpreader")->isVisible());
+  EXPECT_TRUE(pic("imgSpreader")->isVisible());
   seconds(1.1);
-  EXPECT_TRUE(p1().cover(CoverPair::Heart, 2)->isVisible());
-  EXPECT_TRUE(p1().picture("imgHeartBone2")->isVisible());
+  EXPECT_TRUE(named<engine::ProgressTimer>("heartCover2")->isVisible());
+  EXPECT_TRUE(pic("imgHeartBone2")->isVisible());
 }
 
 TEST_F(Phase1Test, CoverToolsReadTheirStageFromTheCovers) {
@@ -112,27 +111,27 @@ TEST_F(Phase1Test, CoverToolsReadTheirStageFromTheCovers) {
     seconds(1.0);
   };
   stage(10, chest);
-  EXPECT_FLOAT_EQ(p1().cover(CoverPair::Bone, 2)->getPercentage(), 0);
-  EXPECT_FLOAT_EQ(p1().cover(CoverPair::Bone, 1)->getPercentage(), 100);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("boneCover2")->getPercentage(), 0);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("boneCover1")->getPercentage(), 100);
   EXPECT_EQ(p1().currentTool(), 10);  // picked again for the second stage
   stage(10, chest);
-  EXPECT_FLOAT_EQ(p1().cover(CoverPair::Bone, 1)->getPercentage(), 0);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("boneCover1")->getPercentage(), 0);
   EXPECT_EQ(p1().currentTool(), 11);
 
   playTools(11, 11, now() + 3.0);
   stage(12, {360, 480 - off()});  // beside the square that starts at (364, 457 - off)
-  EXPECT_FLOAT_EQ(p1().cover(CoverPair::Heart, 2)->getPercentage(), 100);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("heartCover2")->getPercentage(), 100);
   stage(12, {366, 460 - off()});
-  EXPECT_FLOAT_EQ(p1().cover(CoverPair::Heart, 2)->getPercentage(), 0);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("heartCover2")->getPercentage(), 0);
   stage(12, {366, 460 - off()});
-  EXPECT_FLOAT_EQ(p1().cover(CoverPair::Heart, 1)->getPercentage(), 0);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("heartCover1")->getPercentage(), 0);
   seconds(0.6);
-  EXPECT_TRUE(p1().dirt(1, 1)->isVisible());  // the zoom popup opened 1.5 s after
+  EXPECT_TRUE(dirt(1, 1)->isVisible());  // the zoom popup opened 1.5 s after
 }
 
 TEST_F(Phase1Test, Tool11NeedsAllNineteenDotsEachCountedOnce) {
   reach(11);
-  const auto& dots = p1().dots();
+  const auto dots = pics("cutterHints");
   ASSERT_EQ(dots.size(), 19u);
   std::vector<Vec2> path;
   for (const auto& d : dots) path.push_back(d->getPosition());
@@ -153,8 +152,8 @@ TEST_F(Phase1Test, Tool11NeedsAllNineteenDotsEachCountedOnce) {
   EXPECT_EQ(p1().selectedTool(), -1);
   EXPECT_EQ(p1().icon(11)->getTag(), -1);
   seconds(2.6);
-  EXPECT_FLOAT_EQ(p1().picture("imgHeartBone2")->getRotation(), 70);
-  EXPECT_GT(p1().picture("imgHeartBone2")->getPositionX(), 768);  // carried away
+  EXPECT_FLOAT_EQ(pic("imgHeartBone2")->getRotation(), 70);
+  EXPECT_GT(pic("imgHeartBone2")->getPositionX(), 768);  // carried away
 }
 
 TEST_F(Phase1Test, Tool13CannotGoLeftOfItsEdgeAndSpotBFirstLeavesOnlyAsMarker) {
@@ -163,15 +162,15 @@ TEST_F(Phase1Test, Tool13CannotGoLeftOfItsEdgeAndSpotBFirstLeavesOnlyAsMarker) {
   move({50, 600});
   EXPECT_FLOAT_EQ(p1().toolInHand()->getPositionX(), 167);
   EXPECT_FLOAT_EQ(p1().hitArea()->getPositionX(), 167);
-  tipTo(p1().dirt(1, 2)->getPosition(), {0, 20});
+  tipTo(dirt(1, 2)->getPosition(), {0, 20});
   EXPECT_EQ(p1().marker(0), nullptr);  // both markers go, whichever spot is hit
   EXPECT_EQ(p1().marker(1), nullptr);
-  EXPECT_EQ(p1().dirt(1, 2)->getTag(), 10);
+  EXPECT_EQ(dirt(1, 2)->getTag(), 10);
   seconds(1.8);
   pick(13);
   ASSERT_NE(p1().marker(0), nullptr);
   EXPECT_EQ(p1().marker(1), nullptr);
-  tipTo(p1().dirt(1, 1)->getPosition(), {0, 20});
+  tipTo(dirt(1, 1)->getPosition(), {0, 20});
   EXPECT_EQ(p1().currentTool(), 14);
   seconds(1.55);
   EXPECT_EQ(p1().icon(13)->getPosition(), p1().home(13) - Vec2(0, 600));  // A's 1.0 + 0.5
@@ -183,7 +182,7 @@ TEST_F(Phase1Test, Tool15FlashesOnEachSpotAndHoldsTouchesFor3Point1Seconds) {
   engine::Node* flash = p1().toolInHand()->getChildByTag(8862);
   ASSERT_NE(flash, nullptr);
   EXPECT_EQ(flash->getOpacity(), 0);
-  tipTo(p1().dirt(3, 1)->getPosition(), {-120, -40});
+  tipTo(dirt(3, 1)->getPosition(), {-120, -40});
   EXPECT_EQ(flash->getOpacity(), 255);
   EXPECT_FALSE(p1().touchEnabled());
   seconds(0.3);
@@ -196,16 +195,16 @@ TEST_F(Phase1Test, Tool15FlashesOnEachSpotAndHoldsTouchesFor3Point1Seconds) {
 
 TEST_F(Phase1Test, TheBoneFallsBackIntoTheHandAndSnapsIntoPlace) {
   reach(16);
-  Sprite* bone = p1().picture("imgHeartBone2");
+  Sprite* bone = pic("imgHeartBone2");
   auto stage = [&](Vec2 tip) {
     pick(16);
     tipTo(tip, {150, -90});
     up({0, 0});
   };
   stage({460, 550 - off()});  // inside its 100 x 100 square, outside tool 12's 60 x 60
-  EXPECT_FLOAT_EQ(p1().cover(CoverPair::Heart, 2)->getPercentage(), 0);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("heartCover2")->getPercentage(), 0);
   seconds(0.8);
-  EXPECT_FLOAT_EQ(p1().cover(CoverPair::Heart, 2)->getPercentage(), 100);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("heartCover2")->getPercentage(), 100);
   seconds(0.3);
   stage({460, 550 - off()});
   seconds(1.7);  // the hand is bringing the bone
@@ -244,16 +243,20 @@ TEST_F(Phase1Test, TheBoneFallsBackIntoTheHandAndSnapsIntoPlace) {
     tipTo(chest, {150, -90});
     up({0, 0});
     seconds(1.0);
-    EXPECT_FLOAT_EQ(p1().cover(CoverPair::Bone, cover)->getPercentage(), 100);
+    EXPECT_FLOAT_EQ(
+        named<engine::ProgressTimer>("boneCover" + std::to_string(cover))->getPercentage(), 100);
   }
   seconds(0.1);
-  EXPECT_TRUE(p1().picture("imgSpreader")->isVisible());  // closing, 1 s after the last cover
-  EXPECT_FALSE(p1().picture("imgInnerHeart")->isVisible());
+  EXPECT_TRUE(pic("imgSpreader")->isVisible());  // closing, 1 s after the last cover
+  EXPECT_FALSE(pic("imgInnerHeart")->isVisible());
+  // The first operation shows its blood again over the closed cut.
+  EXPECT_TRUE(pic("imgTool1Line3")->isVisible());
+  EXPECT_EQ(pic("imgTool1Line3")->getOpacity(), 255);
 }
 
 TEST_F(Phase1Test, ElevenStitchesEachCountOnce) {
   reach(18);
-  const auto& stitches = p1().stitches();
+  const auto stitches = pics("Taka");
   const Vec2 tip(-70, 90);
   pick(18);
   for (int pass = 0; pass < 2; ++pass)
@@ -268,7 +271,7 @@ TEST_F(Phase1Test, ElevenStitchesEachCountOnce) {
 
 TEST_F(Phase1Test, TheLotionNeedsFiftyMovesOnIt) {
   reach(19);
-  Sprite* lotion = p1().picture("imgTakaLotion");
+  Sprite* lotion = pic("imgTakaLotion");
   const Vec2 on = lotion->getPosition();
   const Vec2 tip(-150, 100);
   pick(19);

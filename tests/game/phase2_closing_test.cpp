@@ -55,6 +55,17 @@ TEST_F(Phase2ClosingTest, ABoneDroppedAwayGoesBackAndOneNearItsPlaceSnapsIn) {
   up({406, 500});
 }
 
+TEST_F(Phase2ClosingTest, TheClosedChestShowsTheCutButNotTheWipedBlood) {
+  reach(22);  // tool 21 has put the bone covers back and the chest has closed
+  for (const char* gone : {"imgInnerHeart", "imgHeartBone2", "imgChestUpper", "imgChestRed"})
+    EXPECT_FALSE(pic(gone)->isVisible()) << gone;
+  EXPECT_TRUE(pic("imgTool1Line2")->isVisible());
+  EXPECT_EQ(pic("imgTool1Line2")->getOpacity(), 255);
+  EXPECT_TRUE(pic("imgTool1Line1")->isVisible());
+  EXPECT_EQ(pic("imgTool1Line1")->getOpacity(), 0);  // shown, but faded out since tool 7
+  EXPECT_FALSE(pic("imgTool1Line3")->isVisible());   // tool 8 wiped the blood away for good
+}
+
 TEST_F(Phase2ClosingTest, TheLotionNeedsFiftyCountedMovesOverIt) {
   reach(23);
   Sprite* lotion = pic("imgTakaLotion");

@@ -33,9 +33,9 @@ class Phase2Test : public operationtest::OperationTest<Phase2> {
   }
   // Moves so that the held tool's active area comes to `tip`.
   void tipTo(int tool, Vec2 tip) { move(tip - p2().tipOffset(tool)); }
-  Sprite* pic(const char* member) const {
-    Sprite* s = p2().picture(member);
-    return s ? s : p2().popupPicture(member);
+  // Cover 1 or 2 of a pair ("boneCover", "heartCover").
+  engine::ProgressTimer* cover(const std::string& pair, int which) const {
+    return named<engine::ProgressTimer>(pair + std::to_string(which));
   }
 };
 

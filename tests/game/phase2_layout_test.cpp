@@ -23,8 +23,8 @@ TEST_F(Phase2Test, OtherScreensHaveNoOffsetAndNothingStretched) {
   EXPECT_FLOAT_EQ(flat->offsetY(), 0);
   EXPECT_FLOAT_EQ(flat->getScaleY(), 1.0f);
   EXPECT_FLOAT_EQ(flat->getPositionY(), 0);
-  EXPECT_FLOAT_EQ(flat->picture("imgBackground")->getScaleY(), 1.0f);
-  EXPECT_FLOAT_EQ(flat->popupPicture("imgZoomBG")->getScaleY(), 1.0f);
+  EXPECT_FLOAT_EQ(playplan::named(*flat, "imgBackground")->getScaleY(), 1.0f);
+  EXPECT_FLOAT_EQ(playplan::named(*flat, "imgZoomBG")->getScaleY(), 1.0f);
 }
 
 TEST_F(Phase2Test, OnlyTheFirstIconIsOnThePanelAndTheNamesComeFromItsOwnList) {
@@ -55,7 +55,7 @@ TEST_F(Phase2Test, ThePopupStartsClosedAndOpensWithoutItsClipsAndPatch) {
   EXPECT_TRUE(pic("imgZoomHeart")->isVisible());
   for (const char* m : {"imgZoomClip1", "imgZoomClip2", "imgZoomPatch"})
     EXPECT_FALSE(pic(m)->isVisible()) << m;
-  for (int k = 0; k < Phase2::kPopupStitches; ++k) EXPECT_FALSE(p2().popupStitch(k)->isVisible());
+  for (int k = 0; k < Phase2::kPopupStitches; ++k) EXPECT_FALSE(pic("popupTaka", k)->isVisible());
 }
 
 TEST_F(Phase2Test, DrawTextureWithAnyOtherToolChangesNothing) {

@@ -34,8 +34,8 @@ Step twice(Vec2 tip, double settle) {
 
 std::vector<Vec2> stitchPoints(const Phase2& s) {
   std::vector<Vec2> at;
-  for (int k = 0; k < Phase2::kPopupStitches; ++k)
-    if (const engine::Sprite* st = s.popupStitch(k)) at.push_back(st->getPosition());
+  for (const engine::Sprite* st : playplan::namedList(s, "popupTaka"))
+    at.push_back(st->getPosition());
   return at;
 }
 
@@ -62,7 +62,7 @@ const std::vector<Step>& steps() {
       twice(kChest, 3.6),
       [](Plan& p, int tool, double t) {
         std::vector<Vec2> dots;  // the dots not passed yet; a passed one lies far away
-        for (const auto& dot : p.scene().dots())
+        for (const engine::Sprite* dot : playplan::namedList(p.scene(), "cutterHints"))
           if (dot && dot->getPosition().distance(kChest) < 400) dots.push_back(dot->getPosition());
         return p.path(tool, t, dots) + 3.6;
       },

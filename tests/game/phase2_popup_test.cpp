@@ -71,8 +71,8 @@ TEST_F(Phase2Test, PopupStitchesGoInAnyOrderAndCountOnce) {
   reach(18);
   pick(18);
   for (int k = 0; k < Phase2::kPopupStitches; ++k) ASSERT_NE(p2().marker(k), nullptr);
-  tipTo(18, p2().popupStitch(2)->getPosition());
-  EXPECT_TRUE(p2().popupStitch(2)->isVisible());
+  tipTo(18, pic("popupTaka", 2)->getPosition());
+  EXPECT_TRUE(pic("popupTaka", 2)->isVisible());
   EXPECT_EQ(p2().marker(2), nullptr);
   EXPECT_EQ(p2().icon(18)->getTag(), 0);
   up({0, 0});
@@ -81,12 +81,12 @@ TEST_F(Phase2Test, PopupStitchesGoInAnyOrderAndCountOnce) {
   pick(18);  // a marker for each stitch still missing
   EXPECT_EQ(p2().marker(2), nullptr);
   EXPECT_NE(p2().marker(3), nullptr);
-  tipTo(18, p2().popupStitch(2)->getPosition());
+  tipTo(18, pic("popupTaka", 2)->getPosition());
   EXPECT_EQ(p2().icon(18)->getTag(), 0);
-  for (int k : {3, 0, 1}) tipTo(18, p2().popupStitch(k)->getPosition());
+  for (int k : {3, 0, 1}) tipTo(18, pic("popupTaka", k)->getPosition());
   EXPECT_EQ(p2().selectedTool(), -1);
   EXPECT_EQ(p2().icon(18)->getTag(), -1);
-  for (int k = 0; k < Phase2::kPopupStitches; ++k) EXPECT_TRUE(p2().popupStitch(k)->isVisible());
+  for (int k = 0; k < Phase2::kPopupStitches; ++k) EXPECT_TRUE(pic("popupTaka", k)->isVisible());
 }
 
 TEST_F(Phase2Test, TheSealingPenShutsTouchesForThreeSecondsAndFlickersUntilItGoes) {

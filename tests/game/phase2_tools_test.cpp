@@ -5,8 +5,6 @@
 namespace phase2test {
 namespace {
 
-using heart::CoverPair;
-
 TEST_F(Phase2Test, ClampedToolsStopWithTheirAreaWhereTheyAct) {
   const struct {
     int tool;
@@ -84,7 +82,7 @@ TEST_F(Phase2Test, Tool4KeepsItsSelectionUntilTheArmGoesAndTouchesAreShut) {
   seconds(0.15);
   EXPECT_EQ(p2().selectedTool(), -1);
   EXPECT_FALSE(pic("imgTool4Hand")->isVisible());
-  EXPECT_EQ(p2().meterLabel(), nullptr);  // it went with the tool picture
+  EXPECT_EQ(named<engine::Label>("lblMeterValue"), nullptr);  // it went with the tool picture
 }
 
 TEST_F(Phase2Test, TheProgressBarIsBackAtZeroAndHiddenFourSecondsAfter) {
@@ -93,10 +91,10 @@ TEST_F(Phase2Test, TheProgressBarIsBackAtZeroAndHiddenFourSecondsAfter) {
   tipTo(0, {400, 780});
   seconds(2);
   EXPECT_TRUE(pic("imgProgressBack")->isVisible());
-  EXPECT_GT(p2().bar()->getPercentage(), 0);
+  EXPECT_GT(named<engine::ProgressTimer>("progressBar")->getPercentage(), 0);
   seconds(2.05);
   EXPECT_FALSE(pic("imgProgressBack")->isVisible());
-  EXPECT_FLOAT_EQ(p2().bar()->getPercentage(), 0);
+  EXPECT_FLOAT_EQ(named<engine::ProgressTimer>("progressBar")->getPercentage(), 0);
   EXPECT_EQ(effects("PARTICLE 1.mp3"), 1);
 }
 
@@ -150,14 +148,14 @@ TEST_F(Phase2Test, TheWipeNeedsFiftyOneMovesInsideTheCut) {
 TEST_F(Phase2Test, CoverToolsMoveTheLeftCoverFirstAndWaitForIt) {
   const struct {
     int tool;
-    CoverPair pair;
+    const char* pair;  // the covers' names: pair + "1", pair + "2"
     Vec2 tip;
     float from, to;
     int next;  // the tool on the panel after both stages
-  } cases[] = {{10, CoverPair::Bone, {397, 497}, 100, 0, 11},
-               {12, CoverPair::Heart, {394, 487}, 100, 0, 13},
-               {20, CoverPair::Heart, {394, 487}, 0, 100, -1},  // the bone comes first
-               {21, CoverPair::Bone, {397, 497}, 0, 100, 22}};
+  } cases[] = {{10, "boneCover", {397, 497}, 100, 0, 11},
+               {12, "heartCover", {394, 487}, 100, 0, 13},
+               {20, "heartCover", {394, 487}, 0, 100, -1},  // the bone comes first
+               {21, "boneCover", {397, 497}, 0, 100, 22}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tool);
     reach(c.tool);
@@ -165,14 +163,14 @@ TEST_F(Phase2Test, CoverToolsMoveTheLeftCoverFirstAndWaitForIt) {
     tipTo(c.tool, c.tip);
     EXPECT_EQ(p2().selectedTool(), -1);
     seconds(0.8);
-    EXPECT_FLOAT_EQ(p2().cover(c.pair, 2)->getPercentage(), c.to);
-    EXPECT_FLOAT_EQ(p2().cover(c.pair, 1)->getPercentage(), c.from);
+    EXPECT_FLOAT_EQ(cover(c.pair, 2)->getPercentage(), c.to);
+    EXPECT_FLOAT_EQ(cover(c.pair, 1)->getPercentage(), c.from);
     seconds(0.2);
     ASSERT_FLOAT_EQ(p2().icon(c.tool)->getScaleX(), 1);  // back for the second stage
     pick(c.tool);
     tipTo(c.tool, c.tip);
     seconds(1);
-    EXPECT_FLOAT_EQ(p2().cover(c.pair, 1)->getPercentage(), c.to);
+    EXPECT_FLOAT_EQ(cover(c.pair, 1)->getPercentage(), c.to);
     up({0, 0});
     seconds(3);
     EXPECT_EQ(p2().currentTool(), c.next);

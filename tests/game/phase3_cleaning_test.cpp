@@ -26,8 +26,8 @@ TEST_F(Phase3Test, TheShowerCountsFiftyTwoMovesInsideAcrossLeavesAndReleases) {
   EXPECT_EQ(p3().selectedTool(), -1);
   EXPECT_EQ(p3().icon(4)->getTag(), -1);
   EXPECT_TRUE(pic("imgTool6Target")->isVisible());
-  for (int k = 0; k < 4; ++k) EXPECT_TRUE(p3().yellowDirt(k)->isVisible());
-  for (int k = 0; k < 3; ++k) EXPECT_TRUE(p3().redSpot(k)->isVisible());
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(pic("imgYellowDirt", k)->isVisible());
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(pic("imgRedDirt", k)->isVisible());
   frames(1);
   EXPECT_EQ(pic("imgWhiteFlash")->getOpacity(), 255);
 }
@@ -36,13 +36,13 @@ TEST_F(Phase3Test, TheSuckerGivesItsFeedbackOncePerBall) {
   playStages(0, kTweezers);
   pickCurrent();
   const int before = effects("PARTICLE 1.mp3");
-  for (int pass = 0; pass < 3; ++pass) tipTo(6, p3().yellowDirt(0)->getPosition());
+  for (int pass = 0; pass < 3; ++pass) tipTo(6, pic("imgYellowDirt", 0)->getPosition());
   EXPECT_EQ(effects("PARTICLE 1.mp3"), before + 1);
-  EXPECT_EQ(p3().yellowDirt(0)->getTag(), 10);
+  EXPECT_EQ(pic("imgYellowDirt", 0)->getTag(), 10);
   seconds(0.4);
-  tipTo(6, p3().yellowDirt(0)->getPosition());
+  tipTo(6, pic("imgYellowDirt", 0)->getPosition());
   EXPECT_EQ(effects("PARTICLE 1.mp3"), before + 1) << "a removed ball passed over again";
-  for (int k = 1; k < 4; ++k) tipTo(6, p3().yellowDirt(k)->getPosition());
+  for (int k = 1; k < 4; ++k) tipTo(6, pic("imgYellowDirt", k)->getPosition());
   EXPECT_EQ(effects("PARTICLE 1.mp3"), before + 4);
   EXPECT_EQ(p3().selectedTool(), -1);
   EXPECT_EQ(p3().currentTool(), 7);
@@ -53,11 +53,11 @@ TEST_F(Phase3Test, TheDropsArePickedOncePerSpotAndATreatedSpotNeverCountsAgain) 
   for (int k = 0; k < 3; ++k) {
     pickCurrent();
     ASSERT_EQ(p3().selectedTool(), 7) << "pick " << k;
-    if (k > 0) tipTo(7, p3().redSpot(k - 1)->getPosition());  // treated already
+    if (k > 0) tipTo(7, pic("imgRedDirt", k - 1)->getPosition());  // treated already
     EXPECT_EQ(p3().selectedTool(), 7);
-    tipTo(7, p3().redSpot(k)->getPosition());
+    tipTo(7, pic("imgRedDirt", k)->getPosition());
     EXPECT_EQ(p3().selectedTool(), -1);
-    EXPECT_EQ(p3().redSpot(k)->getTag(), 10);
+    EXPECT_EQ(pic("imgRedDirt", k)->getTag(), 10);
     up(kOutside);
     EXPECT_EQ(p3().icon(7)->getScaleX(), 0) << "back only when the drops are done";
     seconds(1.6);

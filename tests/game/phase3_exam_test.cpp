@@ -97,7 +97,7 @@ TEST_F(Phase3Test, ThePlacedCameraTakesOnePressEachHalfSecondAndTheThirdComplete
   seconds(1.9);
   EXPECT_TRUE(pic("imgStomach")->isVisible());
   EXPECT_TRUE(pic("imgGermPlate")->isVisible());
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(p3().stomachGerm(i)->isVisible());
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(pic("imgStomachGerms", i)->isVisible());
   EXPECT_EQ(p3().icon(3)->getPosition(), p3().home(3) - Vec2(0, 600));
   EXPECT_EQ(p3().currentTool(), -1) << "tool 5 waits for the germs";
   EXPECT_EQ(p3().icon(4)->getPosition(), Vec2(984, 241));
@@ -108,26 +108,26 @@ TEST_F(Phase3Test, AGermLetGoOutsideThePlateReturnsAndOneInsideShowsThereWithIts
   phase3plan::Plan where = plan();
   down(where.germ(0));
   EXPECT_EQ(p3().germInHand(), 0);
-  EXPECT_EQ(p3().stomachGerm(0)->getScaleX(), 0);
+  EXPECT_EQ(pic("imgStomachGerms", 0)->getScaleX(), 0);
   move({600, 300});
   EXPECT_EQ(p3().toolInHand()->getPosition(), Vec2(600, 350));
   up({600, 300});
   EXPECT_EQ(p3().germInHand(), -1);
   EXPECT_EQ(p3().toolInHand(), nullptr);
-  EXPECT_EQ(p3().stomachGerm(0)->getScaleX(), 1);
-  EXPECT_FALSE(p3().plateGerm(0)->isVisible());
+  EXPECT_EQ(pic("imgStomachGerms", 0)->getScaleX(), 1);
+  EXPECT_FALSE(pic("imgPlateGerms", 0)->isVisible());
   EXPECT_EQ(ringsShown(), 0);
 
   const int before = effects("PARTICLE 1.mp3");
   down(where.germ(0));
   move({670, 469});  // the copy, 50 above the finger, in the plate's middle
   EXPECT_EQ(p3().germInHand(), -1);
-  EXPECT_TRUE(p3().plateGerm(0)->isVisible());
-  EXPECT_EQ(p3().plateGerm(0)->getChildren().size(), 1u) << "its pulsing marker";
-  EXPECT_EQ(p3().stomachGerm(0)->getScaleX(), 0);
+  EXPECT_TRUE(pic("imgPlateGerms", 0)->isVisible());
+  EXPECT_EQ(pic("imgPlateGerms", 0)->getChildren().size(), 1u) << "its pulsing marker";
+  EXPECT_EQ(pic("imgStomachGerms", 0)->getScaleX(), 0);
   EXPECT_EQ(effects("PARTICLE 1.mp3"), before + 1);
   up({670, 469});
-  EXPECT_EQ(p3().stomachGerm(0)->getScaleX(), 0) << "it stays on the plate";
+  EXPECT_EQ(pic("imgStomachGerms", 0)->getScaleX(), 0) << "it stays on the plate";
   down(where.germ(0));
   EXPECT_EQ(p3().germInHand(), -1) << "a germ on the plate cannot be taken again";
   up(where.germ(0));

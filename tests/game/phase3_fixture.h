@@ -19,7 +19,6 @@ class Phase3Test : public operationtest::OperationTest<Phase3> {
   Phase3Test() : OperationTest({.keepLayer = false, .planInLayerPoints = true}) {}
 
   Phase3& p3() const { return op(); }
-  Sprite* pic(const char* member) const { return p3().picture(member); }
   // Plays stages first..last as planned; returns when the next stage can start.
   double playStages(int first, int last, double t = phase3plan::kFirstTouch) {
     phase3plan::Plan plan(p3());

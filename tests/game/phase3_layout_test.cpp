@@ -52,7 +52,7 @@ TEST_F(Phase3Test, OnlyTheFirstToolIsInThePanelAndTheTrayCarriesBottleAndSpoon) 
                         "imgGermPlate", "imgTool6Target"})
     EXPECT_FALSE(pic(m)->isVisible()) << m;
   EXPECT_EQ(pic("imgDust")->getOpacity(), 0);
-  for (int i = 0; i < 6; ++i) EXPECT_FALSE(p3().stomachGerm(i)->isVisible()) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(pic("imgStomachGerms", i)->isVisible()) << i;
   EXPECT_EQ(p3().germInHand(), -1);
   EXPECT_EQ(p3().bottle(), 0);
 }
@@ -65,16 +65,16 @@ TEST_F(Phase3Test, ThePopupStartsClosedByScaleWhileItsInsectsAlreadyWalk) {
   EXPECT_EQ(popup->getLocalZOrder(), 80);
   // Insect 0 walks without a pause: its second frame is back 0.5 s after each round starts.
   seconds(0.5 + 1.0 / 60);
-  EXPECT_EQ(p3().insect(0)->getFileName(), "InsectPopup_Insect11.png");
-  EXPECT_EQ(p3().insect(10)->getFileName(), "InsectPopup_Insect21.png");
+  EXPECT_EQ(pic("imgInsects", 0)->getFileName(), "InsectPopup_Insect11.png");
+  EXPECT_EQ(pic("imgInsects", 10)->getFileName(), "InsectPopup_Insect21.png");
   // A second in, insect 0 starts its next round at once; insect 10 rests 2 s first.
   seconds(0.5);
-  EXPECT_EQ(p3().insect(0)->getFileName(), "InsectPopup_Insect1.png");
-  EXPECT_EQ(p3().insect(10)->getFileName(), "InsectPopup_Insect21.png");
+  EXPECT_EQ(pic("imgInsects", 0)->getFileName(), "InsectPopup_Insect1.png");
+  EXPECT_EQ(pic("imgInsects", 10)->getFileName(), "InsectPopup_Insect21.png");
   seconds(1.9);
-  EXPECT_EQ(p3().insect(10)->getFileName(), "InsectPopup_Insect21.png");
+  EXPECT_EQ(pic("imgInsects", 10)->getFileName(), "InsectPopup_Insect21.png");
   seconds(0.2);
-  EXPECT_EQ(p3().insect(10)->getFileName(), "InsectPopup_Insect2.png");
+  EXPECT_EQ(pic("imgInsects", 10)->getFileName(), "InsectPopup_Insect2.png");
   p3().openInsectPopup();
   EXPECT_TRUE(p3().isInsectPopupOpen());
   EXPECT_EQ(popup->getScaleX(), 1);

@@ -89,25 +89,25 @@ Plan::Plan(const Phase3& scene) : scene_(scene) {
   engine::Size size = tray->getContentSize();
   Vec2 corner = scene.home(Phase3::kToolCount - 1) - Vec2(size.width / 2, size.height / 2);
   tray_ = inLayer(scene, *panel, corner + Vec2(size.width * 0.2f, size.height * 0.55f));
-  if (const engine::Sprite* b = scene.picture("imgBottle"))
+  if (const engine::Sprite* b = playplan::named(scene, "imgBottle"))
     bottle_ = inLayer(scene, *panel, corner + b->getPosition());
   finger_ = icon_;
 }
 
 Vec2 Plan::germ(int i) const {
-  const engine::Sprite* g = scene_.stomachGerm(i);
+  const engine::Sprite* g = playplan::named(scene_, "imgStomachGerms", i);
   return g ? g->getPosition() : Vec2();
 }
 
 Vec2 Plan::plateGerm(int i) const {
-  const engine::Sprite* g = scene_.plateGerm(i);
-  const engine::Sprite* plate = scene_.picture("imgGermPlate");
+  const engine::Sprite* g = playplan::named(scene_, "imgPlateGerms", i);
+  const engine::Sprite* plate = playplan::named(scene_, "imgGermPlate");
   return g && plate ? inLayer(scene_, *plate, g->getPosition()) : Vec2();
 }
 
 Vec2 Plan::insect(int i) const {
-  const engine::Sprite* bug = scene_.insect(i);
-  const engine::Sprite* popup = scene_.picture("imgInsectPopup");
+  const engine::Sprite* bug = playplan::named(scene_, "imgInsects", i);
+  const engine::Sprite* popup = playplan::named(scene_, "imgInsectPopup");
   if (!bug || !popup) return {};
   // The popup is measured open (scale 1): its corner lies half its size from its centre.
   engine::Size size = popup->getContentSize();

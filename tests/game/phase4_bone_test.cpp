@@ -54,8 +54,8 @@ TEST_F(Phase4BrushTest, ARemovedSpeckNeverCountsAgain) {
   up({0, 0});
   brushAt({318, 690});  // the top of speck 0, clear of speck 1 below it
   EXPECT_EQ(brushed(), 1);
-  EXPECT_EQ(p4().boneDirt(0)->getScaleX(), 0);
-  EXPECT_EQ(p4().boneDirt(1)->getScaleX(), 1);
+  EXPECT_EQ(pic("imgBoneDirt", 0)->getScaleX(), 0);
+  EXPECT_EQ(pic("imgBoneDirt", 1)->getScaleX(), 1);
   pickCurrent();
   frames(10);
   EXPECT_EQ(ringsShown(), 3) << "no ring for the speck already gone";

@@ -13,7 +13,7 @@ class Phase4StitchTest : public Phase4Test {
   }
   int shownStitches() const {
     int n = 0;
-    for (int i = 0; i < Phase4::kStitches; ++i) n += p4().stitch(i)->isVisible();
+    for (int i = 0; i < Phase4::kStitches; ++i) n += pic("imgTanka", i)->isVisible();
     return n;
   }
 };
@@ -36,8 +36,8 @@ TEST_F(Phase4StitchTest, OneMoveBetweenTwoStitchesShowsBoth) {
   pickCurrent();
   tipTo(6, {238, 388});  // between the first (239, 382) and the second (236, 398)
   EXPECT_EQ(shownStitches(), 2);
-  EXPECT_TRUE(p4().stitch(0)->isVisible());
-  EXPECT_TRUE(p4().stitch(1)->isVisible());
+  EXPECT_TRUE(pic("imgTanka", 0)->isVisible());
+  EXPECT_TRUE(pic("imgTanka", 1)->isVisible());
   EXPECT_EQ(p4().selectedTool(), 6) << "the needle stays in the hand";
   up({0, 0});
   pickCurrent();
@@ -53,8 +53,8 @@ TEST_F(Phase4Test, TheBandageLayersComeInTheOrderPata4Pata3Pata2Pata1) {
     pickCurrent();
     tipTo(7, {237, 451});
     EXPECT_EQ(p4().toolInHand(), nullptr);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(p4().bandage(i)->isVisible(), i <= n) << n << " " << i;
-    EXPECT_EQ(p4().bandage(n)->getFileName(), order[n]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(pic("imgPata", i)->isVisible(), i <= n) << n << " " << i;
+    EXPECT_EQ(pic("imgPata", n)->getFileName(), order[n]);
     up({237, 401});
     seconds(0.1);
   }

@@ -21,7 +21,6 @@ class Phase4Test : public operationtest::OperationTest<Phase4> {
   Phase4Test() : OperationTest({.keepLayer = false, .planInLayerPoints = true}) {}
 
   Phase4& p4() const { return op(); }
-  Sprite* pic(const char* member) const { return p4().picture(member); }
   // Plays tools first..last as planned; returns when the next tool can be picked.
   double playTools(int first, int last, double t = phase4plan::kFirstTouch) {
     phase4plan::Plan plan(p4());

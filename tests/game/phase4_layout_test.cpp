@@ -30,9 +30,9 @@ TEST_F(Phase4Test, IsBuiltMovedDownWithFiftyHintLayersAndOnlyTheFirstToolInThePa
   EXPECT_TRUE(pic("imgTool4Right")->isFlippedX());
   EXPECT_FLOAT_EQ(pic("imgTool4Right")->getRotation(), -10);
   for (int i = 0; i < 4; ++i)
-    EXPECT_FALSE(p4().bandage(i)->isVisible()) << "bandage layers start hidden";
-  EXPECT_EQ(p4().bandage(0)->getFileName(), "Ph4_Tool_8_Pata4.png");
-  EXPECT_EQ(p4().bandage(3)->getFileName(), "Ph4_Tool_8_Pata1.png");
+    EXPECT_FALSE(pic("imgPata", i)->isVisible()) << "bandage layers start hidden";
+  EXPECT_EQ(pic("imgPata", 0)->getFileName(), "Ph4_Tool_8_Pata4.png");
+  EXPECT_EQ(pic("imgPata", 3)->getFileName(), "Ph4_Tool_8_Pata1.png");
 }
 
 TEST_F(Phase4Test, ThePopupIsClosedByScale) {
@@ -40,9 +40,9 @@ TEST_F(Phase4Test, ThePopupIsClosedByScale) {
     EXPECT_TRUE(pic(m)->isVisible()) << m;
     EXPECT_EQ(pic(m)->getScaleX(), 0) << m;
   }
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(p4().boneDirt(k)->getScaleX(), 0);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(pic("imgBoneDirt", k)->getScaleX(), 0);
   p4().openPopup();
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(p4().boneDirt(k)->getScale(), 1);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(pic("imgBoneDirt", k)->getScale(), 1);
   EXPECT_EQ(pic("imgBonePopup")->getScale(), 1);
 }
 

@@ -243,7 +243,7 @@ TEST_F(Phase4HookTest, TheRightSideCompletesTheStepWithoutTheLeft) {
   EXPECT_EQ(pic("imgTool4Right")->getPosition(), Vec2(338, 452));
   seconds(0.2);
   EXPECT_EQ(pic("imgBonePopup")->getScale(), 1);
-  EXPECT_EQ(p4().boneDirt(3)->getScale(), 1);
+  EXPECT_EQ(pic("imgBoneDirt", 3)->getScale(), 1);
   seconds(2.0);
   EXPECT_TRUE(p4().touchEnabled());
   EXPECT_EQ(p4().icon(4)->getPosition(), Vec2(384, 241));

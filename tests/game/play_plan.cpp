@@ -9,6 +9,19 @@
 
 namespace playplan {
 
+engine::Node* namedNode(const engine::Node& root, const std::string& name) {
+  if (engine::Node* n = root.getChildByName(name)) return n;
+  for (const auto& child : root.getChildren())
+    if (engine::Node* n = namedNode(*child, name)) return n;
+  return nullptr;
+}
+
+std::vector<engine::Sprite*> namedList(const engine::Node& root, const std::string& list) {
+  std::vector<engine::Sprite*> all;
+  while (engine::Sprite* s = named(root, list, static_cast<int>(all.size()))) all.push_back(s);
+  return all;
+}
+
 Vec2 iconPoint(const operation::OperationScene& scene, int tool) {
   const engine::Sprite* panel = scene.panel();
   return panel ? panel->nodeToParentTransform().apply(scene.home(tool)) : Vec2();

@@ -2,13 +2,11 @@
 // touches with their times, one move a frame, a few points at a time.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/geometry.h"
-
-namespace engine {
-class Node;
-}
+#include "engine/scene/sprite.h"
 
 namespace operation {
 class OperationScene;
@@ -28,6 +26,21 @@ struct Event {
 inline constexpr double kFrame = 1.0 / 60;
 inline constexpr float kCarryStep = 15;  // points a frame while carrying a tool to its target
 inline constexpr float kFineStep = 5;    // while painting, sawing, stitching or dragging
+
+// The picture the scene keeps under `name` (its member's name; "list[i]" for a list's), found
+// anywhere below `root` by the engine's getChildByName; null when there is none.
+engine::Node* namedNode(const engine::Node& root, const std::string& name);
+template <class T = engine::Sprite>
+T* named(const engine::Node& root, const std::string& name) {
+  return dynamic_cast<T*>(namedNode(root, name));
+}
+template <class T = engine::Sprite>
+T* named(const engine::Node& root, const std::string& list, int i) {
+  return named<T>(root, list + "[" + std::to_string(i) + "]");
+}
+
+// Every picture of a list, from "list[0]" up to the first that is missing.
+std::vector<engine::Sprite*> namedList(const engine::Node& root, const std::string& list);
 
 // Where the icon of `tool` stands in the operation layer: its home on the panel.
 Vec2 iconPoint(const operation::OperationScene& scene, int tool);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/gl_window.h"
+#include "desktop/letterbox.h"
 #include "desktop/sdl_input.h"
 
 using namespace desktop;
@@ -121,6 +122,85 @@ TEST(DesktopInput, ResizingChangesTheScaleAndQuittingIsNoted) {
   EXPECT_FLOAT_EQ(out[0].y, 512);
   EXPECT_TRUE(s.resized);
   EXPECT_TRUE(s.quit);
+}
+
+TEST(DesktopInput, InAWiderWindowTheBarsTakeNoTouchAndADragStaysOnThePicture) {
+  InputState s;
+  s.windowWidth = 1000;  // the 3:4 picture is 600 x 800 with 200-unit bars on both sides
+  s.windowHeight = 800;
+  std::vector<runner::ScriptEvent> out;
+  for (const SDL_Event& e :
+       {mouse(SDL_MOUSEBUTTONDOWN, 100, 400), mouse(SDL_MOUSEBUTTONUP, 100, 400),
+        mouse(SDL_MOUSEBUTTONDOWN, 200, 0), mouse(SDL_MOUSEMOTION, 500, 400),
+        mouse(SDL_MOUSEMOTION, 950, 900), mouse(SDL_MOUSEBUTTONUP, 800, 800),
+        finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)})
+    translateEvent(e, s, out);
+  std::vector<Want> want = {{Type::Down, 0, 1024},
+                            {Type::Move, 384, 512},
+                            {Type::Move, 768, 0},
+                            {Type::Up, 768, 0},
+                            {Type::Down, 384, 512}};
+  ASSERT_EQ(out.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(out[i].type, want[i].type);
+    EXPECT_FLOAT_EQ(out[i].x, want[i].x);
+    EXPECT_FLOAT_EQ(out[i].y, want[i].y);
+  }
+}
+
+TEST(DesktopInput, F11AndAltEnterAskForFullScreenAndPlainEnterDoesNot) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 mod;
+    bool toggles;
+  } cases[] = {{SDLK_F11, 0, true},
+               {SDLK_RETURN, KMOD_LALT, true},
+               {SDLK_KP_ENTER, KMOD_RALT, true},
+               {SDLK_RETURN, 0, false},
+               {SDLK_f, 0, false}};
+  for (const auto& c : cases) {
+    InputState s;
+    std::vector<runner::ScriptEvent> out;
+    SDL_Event e = key(c.key);
+    e.key.keysym.mod = c.mod;
+    translateEvent(e, s, out);
+    EXPECT_EQ(s.toggleFullscreen, c.toggles) << SDL_GetKeyName(c.key) << " " << c.mod;
+    EXPECT_TRUE(out.empty());
+  }
+}
+
+TEST(DesktopWindow, ThePictureKeepsTheFramesShapeBetweenBars) {
+  struct Case {
+    int aw, ah, fw, fh, x, y, w, h;
+  } cases[] = {
+      {768, 1024, 768, 1024, 0, 0, 768, 1024},   // the frame's own shape: no bars
+      {1000, 800, 768, 1024, 200, 0, 600, 800},  // wider: bars left and right
+      {600, 1000, 768, 1024, 0, 100, 600, 800},  // taller: bars above and below
+      {1920, 1080, 1024, 768, 240, 0, 1440, 1080},
+      {1, 1000, 768, 1024, 0, 499, 1, 1},  // never nothing at all
+  };
+  for (const auto& c : cases) {
+    SDL_Rect r = letterbox(c.aw, c.ah, c.fw, c.fh);
+    EXPECT_EQ((std::vector<int>{r.x, r.y, r.w, r.h}), (std::vector<int>{c.x, c.y, c.w, c.h}))
+        << c.aw << "x" << c.ah;
+  }
+}
+
+TEST(DesktopWindow, ARememberedSizeIsUsedShrunkToTheScreenAndATinyOneIsIgnored) {
+  SDL_Rect screen{0, 0, 1280, 800};
+  struct Case {
+    WindowPrefs prefs;
+    int w, h;
+  } cases[] = {{{900, 600, false}, 900, 600},
+               {{3000, 2000, false}, 1280, 800},
+               {{20, 20, false}, 540, 720},
+               {{0, 0, true}, 540, 720}};
+  for (const auto& c : cases) {
+    SDL_Point p = openingSize(768, 1024, c.prefs, screen);
+    EXPECT_EQ(p.x, c.w) << c.prefs.width;
+    EXPECT_EQ(p.y, c.h) << c.prefs.width;
+  }
 }
 
 TEST(DesktopWindow, FitsTheScreenAtTheFramesShape) {

@@ -1,5 +1,6 @@
-// The key-value store: a JSON object on disk, written atomically; a broken file is kept aside.
-// Only a regular file (or a symlink to one) is read or written; reading never throws.
+// The key-value store: typed reads and writes over its keeper; the default keeper, a JSON
+// object on disk, written atomically; a broken file is kept aside. Only a regular file (or a
+// symlink to one) is read or written, and reading never throws.
 #include "engine/io/store.h"
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/atomic_file.h"
 #include "engine/log.h"
 
 namespace fs = std::filesystem;
@@ -23,15 +25,7 @@ using nlohmann::json;
 
 namespace engine {
 
-struct UserDefault::Impl {
-  std::string path;      // the file itself, symlinks followed: the temporary file goes beside it
-  bool refused = false;  // something other than a regular file is there: never written
-  json data = json::object();
-};
-
 namespace {
-constexpr int kMaxSymlinkHops = 40;
-
 std::unique_ptr<UserDefault>& instance() {
   static std::unique_ptr<UserDefault> u;
   return u;
@@ -39,6 +33,10 @@ std::unique_ptr<UserDefault>& instance() {
 std::string& storePath() {
   static std::string p = "UserDefault.json";
   return p;
+}
+std::shared_ptr<StoreBackend>& customKeeper() {
+  static std::shared_ptr<StoreBackend> k;
+  return k;
 }
 
 // Every value must be one the store can hold.
@@ -54,20 +52,6 @@ bool wellTyped(const json& j, std::string* why) {
     }
   }
   return true;
-}
-
-bool validUtf8(const std::string& s) {
-  try {
-    (void)json(s).dump();
-    return true;
-  } catch (const json::exception&) {
-    return false;
-  }
-}
-
-// Text fit for a log line whatever bytes it holds.
-std::string printable(const std::string& s) {
-  return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 void moveAside(const std::string& path, const std::string& why) {
@@ -87,15 +71,10 @@ void moveAside(const std::string& path, const std::string& why) {
         why.c_str(), aside.c_str());
 }
 
-bool fsyncPath(const std::string& p, int flags) {
-  int fd = ::open(p.c_str(), flags);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
+constexpr int kMaxSymlinkHops = 40;
 
-// The file a chain of symlinks ends at (which need not exist yet); empty for a loop.
+// The file a chain of symlinks ends at (which need not exist yet); empty for a loop. Writing
+// there, beside the target, keeps the link and replaces the file it names.
 std::string followLinks(std::string path) {
   for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
     struct stat st;
@@ -113,13 +92,14 @@ enum class ReadResult { Absent, Read, Broken, NotAFile };
 
 // Reads the whole file into *text; never blocks on a FIFO that appeared after the check.
 ReadResult readRegularFile(const std::string& path, std::string* text, std::string* why) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return ReadResult::NotAFile;
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return ReadResult::Absent;
     *why = std::strerror(errno);
-    return errno == EISDIR ? ReadResult::NotAFile : ReadResult::Broken;
+    return ReadResult::Broken;
   }
-  struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return ReadResult::NotAFile;
@@ -147,6 +127,20 @@ ReadResult readRegularFile(const std::string& path, std::string* text, std::stri
   return ReadResult::Read;
 }
 
+bool validUtf8(const std::string& s) {
+  try {
+    (void)json(s).dump();
+    return true;
+  } catch (const json::exception&) {
+    return false;
+  }
+}
+
+// Text fit for a log line whatever bytes it holds.
+std::string printable(const std::string& s) {
+  return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 template <class T>
 T clampTo(double d) {
   if (std::isnan(d)) return T{};
@@ -155,31 +149,43 @@ T clampTo(double d) {
   if (d >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
   return static_cast<T>(d);
 }
+
 }  // namespace
 
-UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
-  impl_->path = followLinks(storePath());
-  if (impl_->path.empty()) {
-    log("store: %s is a loop of symlinks; the store is not read or written", storePath().c_str());
-    impl_->refused = true;
-    return;
-  }
-  struct stat st;
-  if (::stat(impl_->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    log("store: %s is not a regular file; the store is not read or written", impl_->path.c_str());
-    impl_->refused = true;
+namespace {
+// The JSON file: read whole when the store opens, written whole at each flush.
+class JsonFileStore final : public StoreBackend {
+ public:
+  explicit JsonFileStore(std::string path);
+  std::optional<StoreValue> read(const std::string& key) override;
+  void write(const std::string& key, const StoreValue& value) override;
+  void erase(const std::string& key) override { data_.erase(key); }
+  bool flush() override;
+
+ private:
+  std::string path_;  // the file itself, symlinks followed
+  bool refused_ = false;      // something other than a regular file is there: never written
+  bool writeFailed_ = false;  // said so once; later failures stay quiet
+  json data_ = json::object();
+};
+}  // namespace
+
+JsonFileStore::JsonFileStore(std::string path) : path_(followLinks(path)) {
+  if (path_.empty()) {
+    log("store: %s is a loop of symlinks; the store is not read or written", path.c_str());
+    refused_ = true;
     return;
   }
   std::string text, why;
-  switch (readRegularFile(impl_->path, &text, &why)) {
+  switch (readRegularFile(path_, &text, &why)) {
     case ReadResult::Absent:
       return;
     case ReadResult::NotAFile:
-      log("store: %s is not a regular file; the store is not read or written", impl_->path.c_str());
-      impl_->refused = true;
+      log("store: %s is not a regular file; the store is not read or written", path_.c_str());
+      refused_ = true;
       return;
     case ReadResult::Broken:
-      moveAside(impl_->path, why);
+      moveAside(path_, why);
       return;
     case ReadResult::Read:
       break;
@@ -187,10 +193,35 @@ UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
   json j = json::parse(text, nullptr, false);
   why = "not valid JSON";
   if (j.is_discarded() || !wellTyped(j, &why)) {
-    moveAside(impl_->path, why);
+    moveAside(path_, why);
     return;
   }
-  impl_->data = std::move(j);
+  data_ = std::move(j);
+}
+
+std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
+  auto it = data_.find(key);
+  if (it == data_.end()) return std::nullopt;
+  if (it->is_boolean()) return it->get<bool>();
+  if (it->is_number_unsigned())
+    return static_cast<long long>(std::min<uint64_t>(it->get<uint64_t>(), LLONG_MAX));
+  if (it->is_number_integer()) return it->get<long long>();
+  if (it->is_number()) return it->get<double>();
+  if (it->is_string()) return it->get<std::string>();
+  return std::nullopt;
+}
+
+void JsonFileStore::write(const std::string& key, const StoreValue& value) {
+  std::visit([&](const auto& v) { data_[key] = v; }, value);
+}
+
+struct UserDefault::Impl {
+  std::shared_ptr<StoreBackend> keeper;
+};
+
+UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
+  impl_->keeper = customKeeper();
+  if (!impl_->keeper) impl_->keeper = std::make_shared<JsonFileStore>(storePath());
 }
 
 UserDefault::~UserDefault() = default;
@@ -202,6 +233,11 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::setStorePath(const std::string& file) {
   storePath() = file;
+  customKeeper().reset();
+  instance().reset();
+}
+void UserDefault::setBackend(std::shared_ptr<StoreBackend> keeper) {
+  customKeeper() = std::move(keeper);
   instance().reset();
 }
 const std::string& UserDefault::getStorePath() {
@@ -212,31 +248,34 @@ void UserDefault::reset() {
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) const {
-  auto it = impl_->data.find(key);
-  return it != impl_->data.end() && it->is_boolean() ? it->get<bool>() : def;
+  auto v = impl_->keeper->read(key);
+  const bool* b = v ? std::get_if<bool>(&*v) : nullptr;
+  return b ? *b : def;
 }
 int UserDefault::getIntegerForKey(const std::string& key, int def) const {
-  auto it = impl_->data.find(key);
-  if (it == impl_->data.end() || !it->is_number()) return def;
-  if (it->is_number_unsigned())
-    return static_cast<int>(std::min<uint64_t>(it->get<uint64_t>(), INT_MAX));
-  if (it->is_number_integer())
-    return static_cast<int>(std::clamp<int64_t>(it->get<int64_t>(), INT_MIN, INT_MAX));
-  return clampTo<int>(it->get<double>());
+  auto v = impl_->keeper->read(key);
+  if (!v) return def;
+  if (const long long* i = std::get_if<long long>(&*v))
+    return static_cast<int>(std::clamp<long long>(*i, INT_MIN, INT_MAX));
+  if (const double* d = std::get_if<double>(&*v)) return clampTo<int>(*d);
+  return def;
 }
 float UserDefault::getFloatForKey(const std::string& key, float def) const {
   return clampTo<float>(getDoubleForKey(key, def));
 }
 double UserDefault::getDoubleForKey(const std::string& key, double def) const {
-  auto it = impl_->data.find(key);
-  return it != impl_->data.end() && it->is_number() ? it->get<double>() : def;
+  auto v = impl_->keeper->read(key);
+  if (!v) return def;
+  if (const double* d = std::get_if<double>(&*v)) return *d;
+  if (const long long* i = std::get_if<long long>(&*v)) return static_cast<double>(*i);
+  return def;
 }
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& def) const {
-  auto it = impl_->data.find(key);
-  return it != impl_->data.end() && it->is_string() ? it->get<std::string>() : def;
+  auto v = impl_->keeper->read(key);
+  const std::string* s = v ? std::get_if<std::string>(&*v) : nullptr;
+  return s ? *s : def;
 }
-
-// A value the file could not hold faithfully is refused here, so flush never meets it.
+// A value the file could not hold faithfully is refused here, so a flush never meets it.
 bool UserDefault::acceptable(const std::string& key, const std::string* text, double number) {
   if (!validUtf8(key)) {
     log("store: the key %s is not UTF-8; not stored", printable(key).c_str());
@@ -254,70 +293,54 @@ bool UserDefault::acceptable(const std::string& key, const std::string* text, do
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool v) {
-  if (acceptable(key)) impl_->data[key] = v;
+  if (acceptable(key)) impl_->keeper->write(key, v);
 }
 void UserDefault::setIntegerForKey(const std::string& key, int v) {
-  if (acceptable(key)) impl_->data[key] = v;
+  if (acceptable(key)) impl_->keeper->write(key, static_cast<long long>(v));
 }
 void UserDefault::setFloatForKey(const std::string& key, float v) {
-  if (acceptable(key, nullptr, v)) impl_->data[key] = static_cast<double>(v);
+  if (acceptable(key, nullptr, v)) impl_->keeper->write(key, static_cast<double>(v));
 }
 void UserDefault::setDoubleForKey(const std::string& key, double v) {
-  if (acceptable(key, nullptr, v)) impl_->data[key] = v;
+  if (acceptable(key, nullptr, v)) impl_->keeper->write(key, v);
 }
 void UserDefault::setStringForKey(const std::string& key, const std::string& v) {
-  if (acceptable(key, &v)) impl_->data[key] = v;
+  if (acceptable(key, &v)) impl_->keeper->write(key, v);
 }
 void UserDefault::deleteValueForKey(const std::string& key) {
-  impl_->data.erase(key);
+  impl_->keeper->erase(key);
 }
 bool UserDefault::hasKey(const std::string& key) const {
-  return impl_->data.contains(key);
+  return impl_->keeper->read(key).has_value();
 }
 
 bool UserDefault::flush() {
-  if (impl_->refused) return false;  // said so once when opened
-  const std::string& path = impl_->path;
-  std::string tmp = path + ".tmp";
-  std::string text;
+  return impl_->keeper->flush();
+}
+
+bool JsonFileStore::flush() {
+  if (refused_) return false;  // said so once when opened
+  std::string text, why;
   try {
-    text = impl_->data.dump(1);
+    text = data_.dump(1);
   } catch (const json::exception& e) {
-    log("store: cannot write %s: %s", path.c_str(), e.what());
-    return false;
+    why = e.what();
   }
-  if (text.size() > kMaxFileBytes) {
-    log("store: not writing %s: %zu bytes is over the %zu MB limit", path.c_str(), text.size(),
-        kMaxFileBytes >> 20);
-    return false;
+  if (why.empty() && text.size() > UserDefault::kMaxFileBytes) {
+    // The next start would move it aside: keep the file that is there instead.
+    why = std::to_string(text.size()) + " bytes is over the " +
+          std::to_string(UserDefault::kMaxFileBytes >> 20) + " MB limit";
   }
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log("store: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
-    return false;
+  if (why.empty() && writeFileAtomically(path_, text, &why)) {
+    writeFailed_ = false;
+    return true;
   }
-  size_t off = 0;
-  while (off < text.size()) {
-    ssize_t n = ::write(fd, text.data() + off, text.size() - off);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      log("store: cannot write %s: %s", tmp.c_str(), std::strerror(errno));
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    off += static_cast<size_t>(n);
-  }
-  bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    log("store: cannot replace %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  std::string dir = fs::path(path).parent_path().string();
-  fsyncPath(dir.empty() ? "." : dir, O_RDONLY | O_DIRECTORY);
-  return true;
+  // One line per run: a store that cannot be written (a read-only home, a full disk) would
+  // otherwise repeat it at every flush while the game goes on without saving.
+  if (!writeFailed_)
+    log("store: cannot write %s (%s); the game goes on without saving", path_.c_str(), why.c_str());
+  writeFailed_ = true;
+  return false;
 }
 
 }  // namespace engine

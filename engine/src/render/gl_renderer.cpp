@@ -54,8 +54,19 @@ void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Co
   flush();
   targets_.clear();
   screen_ = {fbo, width, height, 2 / design.width, 2 / design.height, -1, -1, true};
+  framebufferWidth_ = width;
+  framebufferHeight_ = height;
   bindTarget(screen_);
   clearTarget(clear);
+}
+
+void GLRenderer::setScreenArea(int x, int y, int w, int h) {
+  flush();
+  screen_.x = x;
+  screen_.y = y;
+  screen_.width = w;
+  screen_.height = h;
+  if (targets_.empty()) bindTarget(screen_);
 }
 
 GLRenderer::Target GLRenderer::targetFor(const Texture& tex) {
@@ -66,7 +77,7 @@ GLRenderer::Target GLRenderer::targetFor(const Texture& tex) {
 
 void GLRenderer::bindTarget(const Target& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-  glViewport(0, 0, t.width, t.height);
+  glViewport(t.x, t.y, t.width, t.height);
   glUseProgram(program_);
   glUniform4f(uTransform_, t.scaleX, t.scaleY, t.offsetX, t.offsetY);
 }
@@ -178,7 +189,7 @@ std::shared_ptr<Image> GLRenderer::readPixels(Texture& target) {
 std::shared_ptr<Image> GLRenderer::readScreen() {
   flush();
   glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
-  auto img = gl::readFramebuffer(screen_.width, screen_.height);
+  auto img = gl::readFramebuffer(framebufferWidth_, framebufferHeight_);
   gl::flipRows(*img);
   // Over the window's black the premultiplied colour is what shows.
   for (size_t i = 3; i < img->rgba.size(); i += 4) img->rgba[i] = 255;

@@ -8,17 +8,21 @@ from style import *
 area('common')
 
 
-@picture('Level.png', 160, 160, 'round lilac button with four little level tiles: back to the level screen',
+@picture('Level.png', 160, 160, 'round mint button with two fanned level cards (a heart on the front one): back to '
+         'the level cards',
          'the level button and, invisible and scaled 0.1 to 0.7, the active area of every tool: 160 px gives '
          'boxes of 16 to 112 px; the tightest use (0.15 on a red spot) still forgives 12 px around the tool tip, '
          'painting at 0.3 (48 px) sweeps check points 25 apart easily, and the button box stays clear of the '
-         'top-left bug of the insect popup')
+         'top-left bug of the insect popup; mint with cards, unlike the lilac tiles of "more apps"')
 def level(c, p):
     cx, cy = p.vw / 2, p.vh / 2
-    button(c, cx, cy, 56, LAV, LAV_D)
-    for i, (dx, dy) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
-        col = (CORAL, LEMON, MINT, SKY)[i]
-        c.rect(cx + dx * 15 - 12, cy + dy * 15 - 12, 24, 24, r=6, fill=col, sw=3)
+    button(c, cx, cy, 56, MINT, MINT_D)
+    for rot, dx, face in ((-16, -8, '#cfe4ff'), (10, 8, WHITE)):
+        m = c.begin()
+        c.rect(-17, -23, 34, 46, r=7, fill=face, sw=3.5)
+        if face == WHITE:
+            c.path(heart_path(0, -1, 22, 20), fill=HEART, stroke=None)
+        c.end(m, tr='translate(%s %s) rotate(%s)' % (f(cx + dx), f(cy + 2), f(rot)))
 
 
 @picture('Indication.png', 100, 125, 'pulsing target marker: coral ring with a white centre and a bright dot',

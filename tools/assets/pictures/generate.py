@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes every picture of the pack: SVG -> rsvg-convert -> assets/DATA/<name>.png, plus manifest.tsv.
+"""Writes every picture of the pack: SVG -> rsvg-convert -> optipng -> assets/DATA/<name>.png, plus
+manifest.tsv and assets/parts.tsv (named boxes inside pictures, in node space: x, y from the
+bottom-left, in pixels).
 
-usage: generate.py [--out DIR] [--manifest FILE] [--svg DIR] [--only SUBSTRING]... [--no-optimise]
+usage: generate.py [--out DIR] [--manifest FILE] [--parts FILE] [--svg DIR] [--only SUBSTRING]...
+                   [--no-optimise]
 """
 import argparse
 import os
@@ -16,7 +19,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 import registry  # noqa: E402
-import common, menus, op1, op2, op3, op4  # noqa: E402,F401  (each module registers its pictures)
+import levels  # noqa: E402
+
+levels.load_pictures()  # each module registers its pictures
 
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 
@@ -39,13 +44,19 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--out', default=os.path.join(ROOT, 'assets', 'DATA'))
     ap.add_argument('--manifest', default=os.path.join(HERE, 'manifest.tsv'))
+    ap.add_argument('--parts', default=os.path.join(ROOT, 'assets', 'parts.tsv'),
+                    help='where the named parts of pictures are listed')
     ap.add_argument('--svg', help='keep the SVG sources in this folder')
     ap.add_argument('--only', action='append', default=[], help='render only names containing this')
     ap.add_argument('--no-optimise', action='store_true')
     a = ap.parse_args()
     if not shutil.which('rsvg-convert'):
         sys.exit('rsvg-convert is missing: apt-get install librsvg2-bin')
-    optimise = not a.no_optimise and shutil.which('optipng') is not None
+    optimise = not a.no_optimise
+    if optimise and not shutil.which('optipng'):
+        # Without it every picture comes out a different (larger) file than the pack's.
+        sys.exit('optipng is missing: apt-get install optipng (or scripts/setup --assets); '
+                 '--no-optimise renders without it, but the files then differ from the pack\'s')
     os.makedirs(a.out, exist_ok=True)
     svgdir = a.svg or tempfile.mkdtemp(prefix='pictures-svg-')
     os.makedirs(svgdir, exist_ok=True)
@@ -61,6 +72,10 @@ def main():
             fh.write('name\tkind\tsize\tshows\treason\n')
             for p in sorted(registry.PICTURES, key=lambda p: p.name.lower()):
                 fh.write('%s\tpicture\t%dx%d\t%s\t%s\n' % (p.name, p.w, p.h, p.shows, p.reason))
+        with open(a.parts, 'w') as fh:
+            fh.write('name\tpart\tx\ty\tw\th\n')
+            for row in sorted(registry.PARTS):
+                fh.write('%s\t%s\t%.0f\t%.0f\t%.0f\t%.0f\n' % row)
     print('pictures: %d rendered%s' % (len(todo) - len(errors), ', %d failed' % len(errors) if errors else ''))
     return 1 if errors else 0
 

@@ -2,6 +2,7 @@
 the round buttons, the four level cards, arrows, home and the loading spinner."""
 import math
 import random
+import levels
 from registry import add, picture, area
 from style import *
 
@@ -225,6 +226,34 @@ def ls_bg(c, p):
         c.path(heart_path(rnd.uniform(30, 738), rnd.uniform(30, 700), 26, 24), fill=PINK, stroke=None, op=0.45)
 
 
+def leg_card(c, cx, cy):
+    """A leg seen from the side, bent at the knee: shorts on the thigh, a knee, a shin wrapped in a
+    white bandage with a red cross, and a foot in a trainer, toes forward."""
+    hip, knee, ankle = (cx - 150, cy - 120), (cx + 40, cy - 70), (cx + 10, cy + 120)
+    for col, w in ((OUT, 96), (SKIN, 88)):
+        c.path(smooth_open([hip, knee]), fill=None, stroke=col, sw=w)
+        c.path(smooth_open([knee, (cx + 34, cy + 20), ankle]), fill=None, stroke=col, sw=w - 12)
+    c.circle(knee[0] + 2, knee[1], 46, fill=SKIN, stroke=None)
+    c.path('M%s,%s q26,-10 40,16' % (f(knee[0] - 6), f(knee[1] - 28)), fill=None, stroke=SKIN_D, sw=5)
+    # shorts over the thigh
+    c.path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (f(cx - 204), f(cy - 180), f(cx - 40), f(cy - 150),
+                                             f(cx - 50), f(cy - 56), f(cx - 204), f(cy - 66)),
+           fill=c.lin(SHIRT, SHIRT_D), sw=5)
+    # the bandage: three wraps around the shin and a plaster with a red cross
+    for k in range(3):
+        y = cy - 8 + k * 36
+        c.path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (f(cx - 26), f(y + 6), f(cx + 76), f(y - 6), f(cx + 76),
+                                                 f(y + 26), f(cx - 26), f(y + 38)), fill=WHITE, sw=4)
+    c.rect(cx + 6, cy + 10, 44, 44, r=8, fill=WHITE, sw=4)
+    c.rect(cx + 22, cy + 16, 12, 32, r=3, fill=RED, stroke=None)
+    c.rect(cx + 12, cy + 26, 32, 12, r=3, fill=RED, stroke=None)
+    # the foot in a trainer
+    c.path(rrect_path(ankle[0] - 44, ankle[1] - 10, 150, 62, 30), fill=CORAL, sw=5)
+    c.rect(ankle[0] - 44, ankle[1] + 36, 150, 16, r=8, fill=WHITE, sw=4)
+    for i in range(3):
+        c.line(ankle[0] + 6 + i * 20, ankle[1] + 2, ankle[0] + 16 + i * 20, ankle[1] + 16, stroke=WHITE, sw=4)
+
+
 def card(n):
     def d(c, p):
         w, h = p.vw, p.vh
@@ -252,12 +281,7 @@ def card(n):
             germ(c, cx - 40, cy - 10, 36, GREEN, GREEN_D, seed=1)
             germ(c, cx + 50, cy + 30, 30, PURPLE, PURPLE_D, seed=3)
         else:
-            c.path(smooth_open([(cx - 20, cy - 150), (cx - 10, cy), (cx - 30, cy + 110)]), fill=None, stroke=OUT, sw=96)
-            c.path(smooth_open([(cx - 20, cy - 150), (cx - 10, cy), (cx - 30, cy + 110)]), fill=None, stroke=SKIN, sw=88)
-            for k in range(3):
-                c.rect(cx - 64, cy - 60 + k * 36, 110, 34, r=12, fill=WHITE, sw=4)
-            c.path(heart_path(cx - 10, cy - 8, 30, 26), fill=PINK, stroke=None)
-            c.ellipse(cx - 60, cy + 140, 60, 26, fill=SKY, sw=5)
+            leg_card(c, cx, cy)
         c.circle(w - 70, h - 80, 46, fill=c.rad(LEMON, GOLD_D), sw=6)
         c.text(w - 70, h - 62, str(n), size=56, fill=WHITE, stroke=OUT, sw=10)
         for i in range(n):
@@ -265,11 +289,15 @@ def card(n):
     return d
 
 
-for n, what in ((1, 'a big red heart and a stethoscope: the heart check-up'),
-                (2, 'a heart with a pink patch and stitches: the heart repair'),
-                (3, 'a tummy with two cheeky germs: the tummy operation'),
-                (4, 'a leg with a bandage: the leg operation')):
-    add('LS_Level_%d.png' % n, 500, 700, card(n), 'level card %d: %s, with a gold number badge' % (n, what),
+CARD_SHOWS = {1: 'a big red heart and a stethoscope: the heart check-up',
+              2: 'a heart with a pink patch and stitches: the heart repair',
+              3: 'a tummy with two cheeky germs: the tummy operation',
+              4: 'a leg bent at the knee, its shin in a bandage with a red cross and a trainer on '
+                 'the foot: the leg operation'}
+
+for n, name in enumerate(levels.cards(), 1):
+    what = CARD_SHOWS.get(n, 'operation %d' % n)
+    add(name, 500, 700, card(n), 'level card %d: %s, with a gold number badge' % (n, what),
         'the whole card (500 x 560 on screen) is the tap area that starts the operation' if n == 1 else
         'same size as the other cards')
 

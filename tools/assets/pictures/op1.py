@@ -6,7 +6,7 @@ Layout numbers are the layer coordinates of the heart operations' scene (y up, t
 down by 130 as the second operation places it); the first operation's own numbers are 130 lower.
 """
 import math
-from registry import add, picture, area, hand_tool, icon, tip_view, SQUASH
+from registry import add, picture, area, hand_tool, icon, tip_view, part, PICTURES, SQUASH
 from style import *
 
 area('operation 1')
@@ -59,13 +59,29 @@ def room_inside(c):
     for x in range(-40, 800, 80):
         c.line(x, 880, x - 60, 1024, stroke=WHITE, sw=3, op=0.5)
     c.line(0, 940, 768, 940, stroke=WHITE, sw=3, op=0.5)
-    # the bed (screen coords of the first operation: y_up = 0.8 y + 102.4 - 130 * 0.8)
-    top = 1024 - 860
-    c.rect(96, top - 60, 576, 70, r=30, fill=c.lin('#b4d7ff', '#8fbde9'), sw=5)
-    c.rect(110, top - 14, 548, 1024, r=36, fill=c.lin('#ffffff', '#eaf2fb', 0, 0, 1, 0), sw=5)
-    c.rect(130, top + 10, 508, 1024, r=26, fill=None, stroke='#cfe0f2', sw=4)
+    # the bed's foot end: the head end (headboard and the top of the mattress) is drawn with the
+    # pillow, so it lies where the patient lies in every operation that shows him
+    c.rect(BED_X0, BED_BG_TOP, BED_X1 - BED_X0, 1024, fill=bed_fill(c), stroke=None)
+    c.line(BED_X0, BED_BG_TOP, BED_X0, 1024 + ROOM_PAD, sw=5)
+    c.line(BED_X1, BED_BG_TOP, BED_X1, 1024 + ROOM_PAD, sw=5)
+    c.line(BED_X0 + 20, BED_BG_TOP, BED_X0 + 20, 1024 + ROOM_PAD, stroke='#cfe0f2', sw=4)
+    c.line(BED_X1 - 20, BED_BG_TOP, BED_X1 - 20, 1024 + ROOM_PAD, stroke='#cfe0f2', sw=4)
     for x in (150, 618):
-        c.rect(x - 10, top + 900, 20, 100, fill=STEEL_D, sw=3)
+        c.rect(x - 10, 1064, 20, 100, fill=STEEL_D, sw=3)
+
+
+# The bed in screen units (x from the left, as drawn in both the room and the pillow picture).
+# Its foot end is in the room and its head end in the pillow picture, which overlap: the room's
+# part starts at BED_BG_TOP (screen, first operation), and the pillow picture's mattress reaches
+# at least 70 below that in the first operation and 100 in the others (their room sits 26
+# higher and their patient 26 lower), so the join is always covered.
+BED_X0, BED_X1 = 110, 658
+BED_BG_TOP = 400
+
+
+def bed_fill(c):
+    # Across the bed only, so the room's part and the pillow picture's part match where they meet.
+    return c.lin('#ffffff', '#eaf2fb', 0, 0, 1, 0)
 
 
 def body_frame(p):
@@ -150,19 +166,43 @@ def body(c, p):
     draw_patient(c, p)
 
 
+def mouth_box(p):
+    """The open mouth of draw_patient, in view units of picture p."""
+    hX, hY = body_frame(p)(392, 868)
+    return (hX - 26, hY + 58, hX + 26, hY + 79)
+
+
+part('Ph1_body.png', 'mouth', mouth_box(next(q for q in PICTURES if q.name == 'Ph1_body.png')))
+
+
 @picture('Ph1_body1.png', 720, 1000, 'closed eyes only, drawn to lie exactly over the open eyes of Ph1_body.png',
          'same size and position as Ph1_body.png, so the blink lines up')
 def body_blink(c, p):
     draw_patient(c, p, eyes_closed_only=True)
 
 
-@picture('Ph1_Pillow.png', 440, 300, 'a soft white pillow with a blue stripe, under the head')
+PILLOW_AT = (388, 875)       # the pillow sprite's place in the heart scenes' coordinates
+
+
+@picture('Ph1_Pillow.png', 600, 500, 'the head end of the bed: a blue headboard, the top of the white '
+         'mattress and a soft white pillow with a blue stripe, under the head',
+         'the bed\'s head end comes with the pillow, so it lies where the patient lies in every operation '
+         '(the room holds the foot end); its headboard stays below the level button')
 def pillow(c, p):
+    # x of the bed as in the room: the picture's left edge is at 388 - 300 = 88 on screen
+    dx = PILLOW_AT[0] - p.w / 2
+    x0, x1 = BED_X0 - dx, BED_X1 - dx
+    head = 16                                    # the headboard's top, 184 above the pillow's middle
+    c.rect(x0 - 14, head, x1 - x0 + 28, 62, r=28, fill=c.lin('#b4d7ff', '#8fbde9'), sw=5)
+    c.rect(x0, head + 42, x1 - x0, p.vh, r=36, fill=bed_fill(c), sw=5)
+    c.rect(x0 + 20, head + 64, x1 - x0 - 40, p.vh, r=26, fill=None, stroke='#cfe0f2', sw=4)
+    m = c.begin()
     c.path(smooth_closed([(20, 40), (220, 18), (420, 40), (428, 200), (220, 226), (14, 200)]),
            fill=c.lin(WHITE, '#e3eef9'), sw=5)
     c.path(smooth_open([(40, 120), (220, 100), (400, 120)]), fill=None, stroke=SKY, sw=8, op=0.6)
     for x, y in ((20, 40), (420, 40), (428, 200), (14, 200)):
         c.circle(x, y, 7, fill=WHITE, sw=3)
+    c.end(m, tr='translate(%s %s)' % (f((p.vw - 440) / 2), f(p.vh / 2 - 120)))
 
 
 # ================================================================ the chest
@@ -447,22 +487,42 @@ def blood_drop(c, p):
     shine(c, 13, 24, 3, 5, op=0.8, rot=0)
 
 
-@picture('Tool4Hand.png', 460, 640, 'the patient\'s hand held up, pointing one finger down for the blood test',
-         'the fingertip lies 285 below the picture centre, where the drop of blood appears')
+# Where the drop of blood appears, in the heart scenes' first-operation layer: the lancet's tip.
+TOOL4_TIP = (407, 408)
+TOOL4_AT = (402, 693)
+
+
+@picture('Tool4Hand.png', 780, 640, 'the doctor\'s hand in a blue glove and mint sleeve, reaching in from the '
+         'right edge with a little coral lancet pen whose tip touches the skin for the blood test',
+         'the lancet\'s tip lies 285 below the picture centre and 5 right of it, where the drop of blood appears; '
+         '780 wide so the sleeve reaches past the right edge of the window')
 def tool4_hand(c, p):
-    tx, ty = p.local(235, 35)          # the fingertip, where the drop of blood appears
-    arm = [(p.vw - 30, ty - 160), (tx + 140, ty - 100), (tx + 58, ty - 70)]
-    c.circle(p.vw - 30, ty - 160, 36, fill=SKIN, stroke=None)
-    c.path(smooth_open(arm), fill=None, stroke=OUT, sw=66)
-    c.path(smooth_open(arm), fill=None, stroke=SKIN, sw=58)
-    # fist with the index finger pointing down
-    c.ellipse(tx + 34, ty - 66, 40, 34, fill=SKIN, sw=5)
+    left = TOOL4_AT[0] - p.w / 2
+    tx, ty = p.local(TOOL4_TIP[0] - left, TOOL4_TIP[1] - (TOOL4_AT[1] - p.h / 2))
+    glove, dark = '#b9ddff', '#8fc0ef'
+    # the sleeve, from beyond the right edge down to the wrist
+    wrist = (tx + 62, ty - 112)
+    sleeve = [(p.vw + 60, ty - 330), (tx + 240, ty - 230), (wrist[0] + 60, wrist[1] - 36)]
+    for col, w in ((OUT, 108), (MINT, 100)):
+        c.path(smooth_open(sleeve), fill=None, stroke=col, sw=w)
+    c.path(smooth_open([(tx + 250, ty - 262), (tx + 300, ty - 206)]), fill=None, stroke=MINT_D, sw=6, op=0.6)
+    for col, w in ((OUT, 76), ('#d6ecff', 68)):
+        c.path(smooth_open([(wrist[0] + 40, wrist[1] - 24), (wrist[0] + 14, wrist[1] - 8)]), fill=None, stroke=col, sw=w)
+    # the lancet pen, held upright with its tip down on the skin
+    m = c.begin()
+    c.path(rrect_path(-13, -150, 26, 120, 12), fill=c.lin(CORAL, CORAL_D, 0, 0, 1, 0), sw=SW)
+    c.rect(-8, -30, 16, 22, r=4, fill=STEEL, sw=3)
+    c.path('M-4,-8 L0,0 L4,-8 Z', fill=STEEL_D, sw=2)
+    c.rect(-13, -162, 26, 16, r=6, fill=WHITE, sw=3)
+    c.end(m, tr='translate(%s %s) rotate(-12)' % (f(tx), f(ty)))
+    # the gloved hand around the pen: a fist with the thumb over it
+    m = c.begin()
+    c.path(rrect_path(-40, -42, 92, 80, 32), fill=glove, sw=5)
     for i in range(3):
-        c.path('M%s,%s q-12,16 0,26' % (f(tx + 44 + i * 4 - 8), f(ty - 92 + i * 18)), fill=None, sw=3.5)
-    c.path('M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s' % (f(tx + 16), f(ty - 70), f(tx - 6), f(ty - 8), f(tx), f(ty + 4),
-                                                 f(tx + 12), f(ty - 4), f(tx + 34), f(ty - 58)), fill=SKIN, sw=5)
-    c.ellipse(tx + 4, ty - 8, 5, 4, fill='#ffe9dc', stroke=SKIN_D, sw=2)
-    c.path('M%s,%s q10,-14 24,-10' % (f(tx + 50), f(ty - 44)), fill=None, stroke=SKIN_D, sw=4)
+        c.path(rrect_path(-52, -34 + i * 24, 40, 22, 11), fill=glove, sw=4)
+    c.path(rrect_path(-30, -58, 64, 24, 12), fill=glove, sw=4)
+    c.path('M20,-30 q10,26 0,52', fill=None, stroke=dark, sw=4)
+    c.end(m, tr='translate(%s %s) rotate(-12)' % (f(tx + 18), f(ty - 104)))
 
 
 @picture('Ph1_Hand.png', 400, 560, 'the assistant\'s hand in a blue glove and green sleeve, fingers ready to hold',
@@ -586,24 +646,41 @@ def capsule(c, x1, y1, x2, y2, w, fill, stroke=OUT, sw=SW):
     c.line(x1, y1, x2, y2, stroke=fill, sw=w)
 
 
-def t_scanner(c, icon=False):
-    # handle with a glowing scanning pad at its top; a cable trails down from the handle
-    if not icon:
-        c.path(smooth_open([(0, 40), (20, 120), (-16, 220), (24, 330), (-10, 440), (10, 520)]), fill=None, stroke=OUT,
-               sw=14)
-        c.path(smooth_open([(0, 40), (20, 120), (-16, 220), (24, 330), (-10, 440), (10, 520)]), fill=None,
-               stroke=LAV, sw=8)
-    else:
-        c.path(smooth_open([(0, 40), (24, 70), (10, 100)]), fill=None, stroke=OUT, sw=14)
-        c.path(smooth_open([(0, 40), (24, 70), (10, 100)]), fill=None, stroke=LAV, sw=8)
-    c.path(rrect_path(-22, -70, 44, 112, 20), fill=c.lin(MINT, MINT_D, 0, 0, 1, 0), sw=SW)
-    c.rect(-8, -40, 16, 40, r=8, fill=WHITE, stroke=None, op=0.5)
-    c.ellipse(-8, -100, 44, 26, fill=steel(c), sw=SW)
-    c.ellipse(-8, -104, 32, 14, fill=c.rad('#d6fff0', '#3fe0b0'), sw=3)
-    sparkle(c, -18, -106, 6)
+# The mask's cup, from the finger (view units): where the mouth lies when the tool rests at its
+# place in either heart operation (the two places differ by 12 points against the patient).
+MASK_CUP = (-19, -139)
+MASK_R = (44, 36)
 
 
-EXT_SCANNER = (-60, -132, 50, 530)
+def t_mask(c, icon=False):
+    """A breathing mask: a see-through cup over the mouth, a short tube to the squeeze bag that
+    the finger holds, and the hose to the machine trailing down."""
+    mx, my = MASK_CUP
+    rx, ry = MASK_R
+    hose = [(0, 40), (20, 120), (-16, 220), (24, 330), (-10, 440), (10, 520)] if not icon else \
+        [(0, 40), (24, 70), (10, 100)]
+    for col, w in ((OUT, 14), (LAV, 8)):
+        c.path(smooth_open(hose), fill=None, stroke=col, sw=w)
+    for col, w in ((OUT, 16), (SKY, 10)):
+        c.path(smooth_open([(mx, my + ry - 4), (mx + 10, my + ry + 40), (0, -40)]), fill=None, stroke=col, sw=w)
+    # the squeeze bag in the hand
+    c.ellipse(0, 4, 30, 44, fill=c.lin(MINT, MINT_D, 0, 0, 1, 0), sw=SW)
+    c.rect(-8, -26, 16, 36, r=8, fill=WHITE, stroke=None, op=0.45)
+    c.rect(-14, -50, 28, 14, r=5, fill=STEEL, sw=3)
+    # the strap and the cup
+    for side in (-1, 1):
+        c.path('M%s,%s q%s,-4 %s,-14' % (f(mx + side * (rx - 4)), f(my), f(side * 14), f(side * 22)),
+               fill=None, stroke=MINT_D, sw=7)
+    c.path('M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z' % (
+        f(mx), f(my - ry - 6), f(mx + rx + 8), f(my - ry + 4), f(mx + rx + 4), f(my + ry + 2), f(mx), f(my + ry),
+        f(mx - rx - 4), f(my + ry + 2), f(mx - rx - 8), f(my - ry + 4), f(mx), f(my - ry - 6)),
+        fill=c.rad('#eafaff', '#9fdcf2', cx=0.4, cy=0.35, r=0.8), sw=SW, op=0.9)
+    c.ellipse(mx, my + 4, rx * 0.55, ry * 0.5, fill=None, stroke=WHITE, sw=4, op=0.8)
+    c.circle(mx, my + ry - 2, 8, fill=SKY_D, sw=3)
+    sparkle(c, mx - rx * 0.45, my - ry * 0.45, 7)
+
+
+EXT_MASK = (-90, -200, 70, 530)
 
 
 def t_stethoscope(c, icon=False, tip=(150, -116)):
@@ -863,9 +940,20 @@ def tool_pair(n, inhand, anchor, tip, ext, draw, what, **kw):
 
 
 area('operation 1 tools')
-tool_pair(0, 'Ph1_ToolUse_0.png', (0.7, 0.8), (-10, 150), EXT_SCANNER, t_scanner,
-          'a mint scanner with a glowing pad, its cable trailing down')
-icon('Ph1_Tool_0.png', (-60, -132, 50, 110), t_scanner, 'panel icon: the scanner')
+tool_pair(0, 'Ph1_ToolUse_0.png', (0.7, 0.8), (-10, 150), EXT_MASK, t_mask,
+          'a breathing mask on a short tube from the squeeze bag in the hand, its hose trailing down; '
+          'the cup covers the mouth where the mask rests')
+icon('Ph1_Tool_0.png', (-90, -200, 50, 110), t_mask, 'panel icon: the breathing mask')
+
+
+def mask_cup_box():
+    p = next(q for q in PICTURES if q.name == 'Ph1_ToolUse_0.png')
+    gx, gy = 0.7 * p.vw, 0.2 * p.vh        # the finger: anchor (0.7, 0.8)
+    (mx, my), (rx, ry) = MASK_CUP, MASK_R
+    return (gx + mx - 0.8 * rx, gy + my - 0.8 * ry, gx + mx + 0.8 * rx, gy + my + 0.8 * ry)
+
+
+part('Ph1_ToolUse_0.png', 'cup', mask_cup_box())
 
 tool_pair(1, 'Ph1_ToolUse_1.png', (0.75, 0.5), (150, 145), EXT_STETH, t_stethoscope,
           'a coral stethoscope, its chest piece out in front of the finger')

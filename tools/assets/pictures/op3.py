@@ -251,8 +251,11 @@ def placed_tool(draw, gx, gy, ghost=False):
         draw(c)
         c.end(m, tr='translate(%s %s)' % (f(gx), f(gy)), op=0.5 if ghost else None)
         if ghost:
-            c.rect(4, 4, p.vw - 8, p.vh - 8, r=30, fill=None, stroke=WHITE, sw=5, op=0.9)
-            c.rect(4, 4, p.vw - 8, p.vh - 8, r=30, fill=None, stroke=SKY_D, sw=3, op=0.9)
+            # a dashed ring where the working end goes; nothing around the picture's edge, so the
+            # ghost shows as the tool itself and not as a box on the patient
+            ring = 'M%s,%s a30,30 0 1,0 60,0 a30,30 0 1,0 -60,0' % (f(gx - 30), f(gy))
+            for col, w in ((WHITE, 7), (SKY_D, 4)):
+                c.path(ring, fill=None, stroke=col, sw=w, op=0.9, extra=' stroke-dasharray="10 7"')
     return d
 
 
@@ -261,7 +264,7 @@ add('Ph3_ToolUse_1.png', 195, 417, placed_tool(t_steth_hang, 136.5, 66.7), 'in t
     'chest piece, tubes hanging down', 'the chest piece is at the finger; 195x417 so its see-through hint shows '
     'exactly where it will rest')
 add('Ph3_Tool_1_Hint.png', 195, 417, placed_tool(t_steth_hang, 136.5, 66.7, ghost=True),
-    'a see-through stethoscope in a dotted frame: where to listen', 'same size as the stethoscope, drawn where it '
+    'a see-through stethoscope with a dashed ring on its chest piece: where to listen', 'same size as the stethoscope, drawn where it '
     'will rest')
 icon('Ph3_Tool_1.png', (-125, -36, 36, 250), t_steth_hang, 'panel icon: the stethoscope')
 
@@ -282,7 +285,7 @@ icon('Ph3_Tool_2.png', (-40, -100, 240, 30), t_stick_thermo, 'panel icon: the th
 add('Ph3_ToolUse_3.png', 317, 403, placed_tool(t_probe, 253.6, 64.5), 'in the hand: a tummy scanner probe on a '
     'cable', 'the probe head is at the finger; 317x403 so its see-through hint shows where it will rest')
 add('Ph3_Tool_3_Hint.png', 317, 403, placed_tool(t_probe, 253.6, 64.5, ghost=True),
-    'a see-through scanner probe in a dotted frame: where to scan', 'same size as the probe, drawn where it rests')
+    'a see-through scanner probe with a dashed ring on its head: where to scan', 'same size as the probe, drawn where it rests')
 icon('Ph3_Tool_3.png', (-240, -50, 40, 250), t_probe, 'panel icon: the scanner probe')
 
 

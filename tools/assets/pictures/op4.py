@@ -2,7 +2,7 @@
 retractors, stitches and bandage layers, the bone popup with its dirt, and the eight tools."""
 import math
 import random
-from registry import add, picture, area, hand_tool, icon, SQUASH
+from registry import add, picture, area, hand_tool, icon, part, PICTURES, SQUASH
 from style import *
 import op1
 
@@ -67,11 +67,13 @@ def character(closed):
         c.path('M%s,220 Q%s,200 %s,220 L%s,380 L%s,380 Z' % (f(cx - 110), f(cx), f(cx + 110), f(cx + 120), f(cx - 120)),
                fill=c.lin(LEMON, LEMON_D), sw=5)
         c.path('M%s,250 Q%s,270 %s,250' % (f(cx - 40), f(cx), f(cx + 40)), fill=None, stroke=WHITE, sw=5, op=0.6)
-        for s in (-1, 1):
-            c.path(smooth_open([(cx + s * 106, 240), (cx + s * 160, 320), (cx + s * 176, 396)]), fill=None, stroke=OUT, sw=44)
-            c.path(smooth_open([(cx + s * 106, 240), (cx + s * 160, 320), (cx + s * 176, 396)]), fill=None,
-                   stroke=LEMON, sw=36)
-            c.circle(cx + s * 178, 414, 24, fill=SKIN, sw=4)
+        # his left arm (screen right) rests on the armrest; the right one is bent, the hand on his
+        # tummy, clear of the hurt leg that comes out of the lap beside it
+        for arm, hand in (([(cx + 106, 240), (cx + 160, 320), (cx + 176, 396)], (cx + 178, 414)),
+                          ([(cx - 106, 240), (cx - 150, 330), (cx - 72, 312)], (cx - 66, 306))):
+            c.path(smooth_open(arm), fill=None, stroke=OUT, sw=44)
+            c.path(smooth_open(arm), fill=None, stroke=LEMON, sw=36)
+            c.circle(hand[0], hand[1], 24, fill=SKIN, sw=4)
         c.rect(cx - 24, 186, 48, 40, r=14, fill=SKIN, sw=4)
         for s in (-1, 1):
             c.ellipse(cx + s * 104, hy + 10, 20, 26, fill=SKIN, sw=4)
@@ -83,36 +85,63 @@ def character(closed):
         for ex in (cx - 36, cx + 36):
             eye(c, ex, hy + 6, 17, look=(-0.2, 0.25))
         cheeks(c, cx - 66, cx + 66, hy + 36, 16)
-        c.path('M%s,%s q22,-12 44,0' % (f(cx - 22), f(hy + 58)), fill=None, sw=5)    # a brave little wobble
-        c.path('M%s,%s q10,-8 20,2' % (f(cx - 54), f(hy - 22)), fill=None, sw=4)
-        c.path('M%s,%s q10,-8 20,2' % (f(cx + 34), f(hy - 26)), fill=None, sw=4)
+        smile(c, cx, hy + 50, 44, sw=5)                  # a brave, trusting smile
+        c.path('M%s,%s q10,-8 20,0' % (f(cx - 46), f(hy - 26)), fill=None, sw=4)
+        c.path('M%s,%s q10,-8 20,0' % (f(cx + 26), f(hy - 26)), fill=None, sw=4)
     return d
 
 
 add('Phase4_Character.png', 400, 600, character(False), 'the patient sitting in the chair: a boy in a yellow shirt '
-    'and jeans, bravely biting his lip')
+    'and jeans, smiling bravely, one hand on his tummy')
 add('Phase4_Character1.png', 400, 600, character(True), 'closed eyes only, lying exactly over the boy\'s open eyes',
     'same size and position as Phase4_Character.png, so the blink lines up')
 
 
-@picture('Phase4_leg.png', 200, 440, 'his bare right leg hanging down, jeans rolled up above the knee, a blue sock',
-         'the shin runs along the cut line (x 229 to 241, y 369 to 523)')
+# The hurt leg in the fourth operation's layer: the thigh leaves the lap at the hip, the knee is
+# turned out, and the shin hangs down along the cut line.
+LEG_HIP = (312, 560)
+LEG_KNEE = (238, 552)
+
+
+@picture('Phase4_leg.png', 200, 440, 'his bare right leg: the thigh in jeans coming out of his lap, the jeans '
+         'rolled up above the knee, the shin hanging down, a blue sock',
+         'the shin runs along the cut line (x 229 to 241, y 369 to 523); the thigh starts at the hip, '
+         'in the lap of Phase4_Character.png')
 def leg(c, p):
     P = p.frame((247, 429))
-    top = P(255, 640)
-    knee = P(250, 560)
-    ankle = P(242, 270)
-    c.path(smooth_open([top, knee, P(238, 420), ankle]), fill=None, stroke=OUT, sw=96)
-    c.path(smooth_open([top, knee, P(238, 420), ankle]), fill=None, stroke=SKIN, sw=88)
+    knee = P(*LEG_KNEE)
+    shin = [knee, P(232, 470), P(238, 380), P(242, 270)]
+    thigh = [P(*LEG_HIP), P(275, 556), knee]
+    c.path(smooth_open(shin), fill=None, stroke=OUT, sw=96)
+    c.path(smooth_open(shin), fill=None, stroke=SKIN, sw=88)
     X, Y = P(242, 450)
     c.ellipse(X + 30, Y, 8, 60, fill=SKIN_D, stroke=None, op=0.35)
-    X, Y = P(255, 622)
-    c.path(rrect_path(X - 56, Y - 26, 112, 44, 18), fill=c.lin(JEANS, JEANS_D), sw=5)
-    c.line(X - 50, Y - 4, X + 50, Y - 4, stroke=JEANS_D, sw=3)
+    # the thigh in jeans, out of the lap, with the rolled-up cuff above the knee
+    c.path(smooth_open(thigh[:2] + [P(262, 554)]), fill=None, stroke=OUT, sw=92)
+    c.path(smooth_open(thigh[:2] + [P(262, 554)]), fill=None, stroke=JEANS, sw=84)
+    X, Y = P(262, 554)
+    c.path(rrect_path(X - 14, Y - 48, 30, 96, 12), fill=c.lin(JEANS, JEANS_D, 0, 0, 1, 0), sw=5)
+    X, Y = knee
+    c.ellipse(X - 4, Y + 4, 40, 36, fill=SKIN, stroke=None)
+    c.path('M%s,%s q-14,10 -8,28' % (f(X - 18), f(Y - 10)), fill=None, stroke=SKIN_D, sw=4)
     X, Y = P(236, 245)
     c.path(rrect_path(X - 46, Y - 42, 92, 64, 24), fill=SKY, sw=5)
     c.ellipse(X - 30, Y + 22, 56, 26, fill=SKY, sw=5)
     c.line(X - 40, Y - 26, X + 40, Y - 26, stroke=WHITE, sw=4, op=0.7)
+
+
+def leg_parts():
+    """The thigh's top end and the hip it must meet, for the check that the leg joins the lap."""
+    lp = next(q for q in PICTURES if q.name == 'Phase4_leg.png')
+    P = lp.frame((247, 429))
+    (x0, y1), (x1, y0) = P(LEG_HIP[0] - 16, LEG_HIP[1] + 30), P(LEG_HIP[0] + 16, LEG_HIP[1] - 30)
+    part('Phase4_leg.png', 'top', (x0, y1, x1, y0))
+    cp = next(q for q in PICTURES if q.name == 'Phase4_Character.png')
+    # the left end of the lap (view units of the character picture)
+    part('Phase4_Character.png', 'hip', (cp.vw / 2 - 150, 370, cp.vw / 2 - 60, 460))
+
+
+leg_parts()
 
 
 @picture('Phase4_leg-cloth.png', 180, 520, 'his other leg in blue jeans with a red trainer')

@@ -6,6 +6,7 @@ A picture's drawing is a function draw(c, p) that paints on Canvas c in view uni
 from style import Canvas
 
 PICTURES = []
+PARTS = []            # (picture, part, x, y, w, h): named boxes in the picture's node space
 SQUASH = 0.8          # the operation and menu layers are scaled by 0.8 along y
 
 
@@ -34,10 +35,23 @@ class Pic:
             return (x - left, (top - y) * k)
         return P
 
+    def node_box(self, x0, y0, x1, y1):
+        """A box drawn in view units (y down) as (x, y, w, h) in node space (pixels, y up)."""
+        k = SQUASH if self.stretch == 'y' else 1.0
+        return (x0, self.h - y1 / k, x1 - x0, (y1 - y0) / k)
+
     def local(self, x, y):
         """A point in the picture's own node space (pixels from its bottom-left) in view units."""
         k = SQUASH if self.stretch == 'y' else 1.0
         return (x, (self.h - y) * k)
+
+
+def part(name, label, view_box):
+    """Records where a part of a picture lies (a box in view units), for the checks that the
+    pictures meet where the game puts them together (a mask on the mouth, a leg at the hip)."""
+    pic = next(p for p in PICTURES if p.name == name)
+    x, y, w, h = pic.node_box(*view_box)
+    PARTS.append((name, label, x, y, w, h))
 
 
 AREA = ['']

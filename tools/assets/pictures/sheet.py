@@ -14,7 +14,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import registry  # noqa: E402
-import common, menus, op1, op2, op3, op4  # noqa: E402,F401
+import levels  # noqa: E402
+
+levels.load_pictures()
 
 COLS, ROWS, CW, CH = 6, 5, 250, 240
 

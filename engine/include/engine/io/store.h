@@ -1,11 +1,15 @@
-// The persistent key-value store (bool, int, float, string) in one JSON file. Flush is atomic;
-// an unreadable or oversized file is moved aside, logged, and the store starts empty; anything
-// but a regular file at the path is left alone and never written.
+// The persistent key-value store (bool, int, float, string). By default it lives in one JSON
+// file: flush is atomic; an unreadable or oversized file is moved aside, logged, and the store
+// starts empty; anything but a regular file at the path is left alone and never written.
+// A platform whose host keeps the values (a phone's preferences, a page's local storage) sets
+// its own keeper instead, and every read, write and flush goes through that.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
+
+#include "engine/io/store_backend.h"
 
 namespace engine {
 
@@ -15,6 +19,10 @@ class UserDefault {
   // Opens (or re-opens) the store at this file; the default is set by the runner.
   static void setStorePath(const std::string& file);
   static const std::string& getStorePath();
+  // From now on the store reads and writes through `keeper`; nullptr: the JSON file at the
+  // store path again. The keeper stays across reset(); setStorePath() drops it.
+  static void setBackend(std::shared_ptr<StoreBackend> keeper);
+  // Forgets the open store; the next getInstance() opens it again (re-reading the file).
   static void reset();
   // A file larger than this is treated as broken; a store that would outgrow it is not written.
   static constexpr size_t kMaxFileBytes = size_t{16} << 20;
@@ -35,8 +43,8 @@ class UserDefault {
   void deleteValueForKey(const std::string& key);
   bool hasKey(const std::string& key) const;
 
-  // Writes the store to disk: a temporary file, fsync, rename, fsync of the folder.
-  // Returns false (after one log line) when it could not.
+  // Makes the writes durable; for the file: a temporary file, fsync, rename, fsync of the
+  // folder. Returns false (after one log line) when it could not.
   bool flush();
 
   struct Impl;

@@ -26,10 +26,13 @@ class GLRenderer : public Renderer {
   // Starts a frame on framebuffer fbo (0: the window's) of width x height pixels, which shows
   // the whole design area (exact fit), cleared to clear.
   void beginFrame(uint32_t fbo, int width, int height, Size design, Color4F clear);
+  // Narrows the frame's picture to the part (x, y, w, h) of the framebuffer, in pixels from its
+  // bottom-left corner; the rest keeps the clear colour (the bars of a window of another shape).
+  void setScreenArea(int x, int y, int w, int h);
   void endFrame() { flush(); }
   // Gives target its GPU storage (texture and framebuffer, cleared) if it has none yet.
   bool prepareTarget(Texture& target);
-  // The frame as the window shows it: opaque RGBA rows top to bottom.
+  // The frame as the window shows it (bars included): opaque RGBA rows top to bottom.
   std::shared_ptr<Image> readScreen();
   // GL_VERSION of the context, for logs.
   const std::string& glVersion() const { return version_; }
@@ -50,6 +53,7 @@ class GLRenderer : public Renderer {
     int width = 0, height = 0;
     float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;  // target space to clip space
     bool valid = true;
+    int x = 0, y = 0;  // the target's corner in its framebuffer
   };
   GLRenderer() = default;
   uint32_t textureName(const Texture& tex);
@@ -66,6 +70,7 @@ class GLRenderer : public Renderer {
   BlendFunc batchBlend_;
   int drawCalls_ = 0;
   Target screen_;
+  int framebufferWidth_ = 0, framebufferHeight_ = 0;
   std::vector<Target> targets_;
   std::unordered_set<Texture*> live_;  // textures with GPU storage
 };

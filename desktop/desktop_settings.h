@@ -1,0 +1,31 @@
+// The desktop settings: what the settings file can hold, with the defaults, and the table of
+// its keys. A new setting is a field here (or in GameSettings) and one line in the key table.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+
+#include "GameSettings.h"
+#include "desktop/window_prefs.h"
+
+namespace deskhost {
+
+struct DesktopSettings {
+  desktop::WindowPrefs window;
+  GameSettings game = defaultGameSettings();
+};
+
+// One key of the settings file: its name and how its value moves between the JSON object
+// and the settings. read is false (and leaves the settings alone) for a value of the wrong type.
+struct SettingsKey {
+  const char* name;
+  const char* kind;  // what a good value looks like, for the log line about a bad one
+  std::function<bool(const nlohmann::json&, DesktopSettings&)> read;
+  std::function<nlohmann::json(const DesktopSettings&)> write;
+};
+
+std::span<const SettingsKey> settingsKeys();
+
+}  // namespace deskhost

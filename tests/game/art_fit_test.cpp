@@ -1,0 +1,118 @@
+// The pictures meet where the game puts them together: the named part boxes of
+// assets/parts.tsv, carried into the window by the sprites that show them, overlap where a
+// player would look for it (the breathing mask's cup on the mouth in both heart operations,
+// the hurt leg's thigh starting in the boy's lap).
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "phase1_fixture.h"
+#include "phase2_fixture.h"
+#include "phase4_fixture.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Sprite;
+using engine::Vec2;
+
+// (picture, part) -> box in the picture's node space.
+std::map<std::pair<std::string, std::string>, Rect> readParts() {
+  std::map<std::pair<std::string, std::string>, Rect> parts;
+  std::ifstream in(std::string(PS_SOURCE_DIR) + "/assets/parts.tsv");
+  std::string line;
+  std::getline(in, line);  // the header
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    std::string name, part;
+    float x = 0, y = 0, w = 0, h = 0;
+    std::getline(row, name, '\t');
+    std::getline(row, part, '\t');
+    row >> x >> y >> w >> h;
+    parts[{name, part}] = Rect(x, y, w, h);
+  }
+  return parts;
+}
+
+// The part of `file` shown by `s`, in world points.
+Rect worldBox(const Sprite& s, const std::string& file, const std::string& part) {
+  static const auto parts = readParts();
+  auto it = parts.find({file, part});
+  if (it == parts.end()) {
+    ADD_FAILURE() << "assets/parts.tsv has no part \"" << part << "\" of " << file;
+    return {};
+  }
+  const Rect& r = it->second;
+  Vec2 a = s.convertToWorldSpace({r.getMinX(), r.getMinY()});
+  Vec2 b = s.convertToWorldSpace({r.getMaxX(), r.getMaxY()});
+  return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+  return outer.containsPoint({inner.getMinX(), inner.getMinY()}) &&
+         outer.containsPoint({inner.getMaxX(), inner.getMaxY()});
+}
+
+std::string text(const Rect& r) {
+  std::ostringstream s;
+  s << "(" << r.getMinX() << ", " << r.getMinY() << ") to (" << r.getMaxX() << ", " << r.getMaxY()
+    << ")";
+  return s.str();
+}
+
+// Tool 0 taken to its marker: the mask goes to rest on the patient; its cup must cover the mouth.
+template <class Test>
+void expectMaskOnMouth(Test& t, Vec2 marker) {
+  t.reachTool(0);
+  t.pickTool(0);
+  Sprite* mask = t.operation().toolInHand();
+  ASSERT_NE(mask, nullptr);
+  t.tipToPoint(marker, {-10, 150});
+  Sprite* body = t.picture("imgBody");
+  ASSERT_NE(body, nullptr);
+  Rect cup = worldBox(*mask, "Ph1_ToolUse_0.png", "cup");
+  Rect mouth = worldBox(*body, "Ph1_body.png", "mouth");
+  EXPECT_TRUE(covers(cup, mouth)) << "cup " << text(cup) << ", mouth " << text(mouth);
+}
+
+class Phase1Fit : public phase1test::Phase1Test {
+ public:
+  void reachTool(int tool) { reach(tool); }
+  void pickTool(int tool) { pick(tool); }
+  void tipToPoint(Vec2 tip, Vec2 offset) { tipTo(tip, offset); }
+  Phase1& operation() { return p1(); }
+  Sprite* picture(const std::string& name) { return pic(name); }
+};
+
+class Phase2Fit : public phase2test::Phase2Test {
+ public:
+  void reachTool(int tool) { reach(tool); }
+  void pickTool(int tool) { pick(tool); }
+  void tipToPoint(Vec2 tip, Vec2 offset) { move(tip - offset); }
+  Phase2& operation() { return op(); }
+  Sprite* picture(const std::string& name) { return pic(name); }
+};
+
+TEST_F(Phase1Fit, TheBreathingMaskRestsOnTheMouth) {
+  expectMaskOnMouth(*this, {397, 645});
+}
+
+TEST_F(Phase2Fit, TheBreathingMaskRestsOnTheMouth) {
+  expectMaskOnMouth(*this, {400, 780});
+}
+
+class Phase4Fit : public phase4test::Phase4Test {};
+
+TEST_F(Phase4Fit, TheHurtLegComesOutOfTheLap) {
+  Sprite* leg = pic("imgLeg");
+  Sprite* boy = pic("imgCharacter");
+  ASSERT_NE(leg, nullptr);
+  ASSERT_NE(boy, nullptr);
+  Rect top = worldBox(*leg, "Phase4_leg.png", "top");
+  Rect hip = worldBox(*boy, "Phase4_Character.png", "hip");
+  Vec2 thigh(top.getMidX(), top.getMidY());
+  EXPECT_TRUE(hip.containsPoint(thigh)) << "thigh " << text(top) << ", hip " << text(hip);
+}
+
+}  // namespace
