@@ -75,6 +75,12 @@ int GameApp::languageIdFor(const std::string& code) {
   return kUnknownLanguageId;
 }
 
+std::string GameApp::languageCodeFor(int id) {
+  if (id < 0 || id >= static_cast<int>(kLanguages.size()) || kLanguages[id].starts_with(' '))
+    return {};
+  return std::string(kLanguages[id]);
+}
+
 int GameApp::getCurrentLanguage() const {
   return languageIdFor(getCurrentLanguageCode());
 }

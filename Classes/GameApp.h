@@ -20,6 +20,8 @@ class GameApp : public engine::Application {
   // The device language's position in the language list; kUnknownLanguageId when absent.
   int getCurrentLanguage() const;
   static int languageIdFor(const std::string& code);
+  // The code at `id` in the language list; empty outside it and where the list holds a blank.
+  static std::string languageCodeFor(int id);
   // The host's full-screen ad.
   void showFullScreenAd();
 };

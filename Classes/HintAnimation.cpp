@@ -36,9 +36,7 @@ std::shared_ptr<HintAnimation> HintAnimation::create() {
 }
 
 std::shared_ptr<Scene> HintAnimation::createScene() {
-  auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return sceneWith(create());
 }
 
 bool HintAnimation::init() {

@@ -1,10 +1,15 @@
-// The host's calls into the game: the asset pack's folder, alert answers, the video-ad
-// state, the share report and the view scale.
+// The host's calls into the game: the asset pack's folder (and its folder of praise in the
+// language told to the host), alert answers, the video-ad state, the share report and the view
+// scale.
 #include "HostCallbacks.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "GameApp.h"
+#include "Globals.h"
 #include "NativeAlert.h"
 #include "StoreKeys.h"
 #include "engine/core/platform.h"
@@ -32,13 +37,31 @@ void adColonyReport(const char* text, bool available) {
   storeFlag(storekeys::kIsAdColonyAdAvailable, available);
 }
 
+// The pack's folder for the language the host was told (its praise clips), before the pack
+// itself; the built-in pack's folder for it comes before the built-in pack. English, and any
+// language without a folder, finds its clips at the top of the pack.
+std::vector<std::string> packSearchPaths(const std::string& data) {
+  std::vector<std::string> paths;
+  const std::string code = GameApp::languageCodeFor(LanguageID);
+  auto language = [&code](const std::string& root) {
+    std::error_code ec;
+    return !code.empty() && !root.empty() && std::filesystem::is_directory(root + "/" + code, ec);
+  };
+  if (language(data)) paths.push_back(data + "/" + code);
+  paths.push_back(data);
+  const std::string& builtIn = FileUtils::getInstance()->getDefaultResourceRoot();
+  if (language(builtIn) && builtIn != data) paths.push_back(builtIn + "/" + code);
+  if (paths.size() > 1) log("getMountFilePath: praise in \"%s\"", code.c_str());
+  return paths;
+}
+
 }  // namespace
 
 namespace HostCallbacks {
 
 void getMountFilePath(const std::string& folder) {
   std::string data = folder + "/DATA";
-  FileUtils::getInstance()->setSearchPaths({data});
+  FileUtils::getInstance()->setSearchPaths(packSearchPaths(data));
   log("getMountFilePath  1: %s", data.c_str());
   if (!holdsFiles(data)) log("getMountFilePath: \"%s\" holds no asset pack", data.c_str());
   storeFlag(storekeys::kIsObbLoaded, true);

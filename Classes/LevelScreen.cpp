@@ -43,9 +43,7 @@ struct LevelScreen::Arrow {
 };
 
 std::shared_ptr<Scene> LevelScreen::createScene() {
-  auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return sceneWith(create());
 }
 
 std::shared_ptr<LevelScreen> LevelScreen::create() {

@@ -59,9 +59,7 @@ void openStorePage(const std::string& url) {
 }  // namespace
 
 std::shared_ptr<Scene> MainScreen::createScene() {
-  auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return sceneWith(create());
 }
 
 std::shared_ptr<MainScreen> MainScreen::create() {

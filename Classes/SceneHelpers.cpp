@@ -14,6 +14,12 @@
 
 using namespace engine;
 
+std::shared_ptr<Scene> sceneWith(std::shared_ptr<Node> layer) {
+  auto scene = Scene::create();
+  if (layer) scene->addChild(layer);
+  return scene;
+}
+
 namespace {
 
 void placeAndAdd(Node* parent, const std::shared_ptr<Sprite>& s, Vec2 position) {

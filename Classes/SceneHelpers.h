@@ -12,9 +12,14 @@ namespace engine {
 class Label;
 class Node;
 class ParticleSystem;
+class Scene;
 class Sprite;
 class Texture;
 }  // namespace engine
+
+// The otherwise empty scene a screen's layer runs in; empty too when the layer could not be
+// built (null).
+std::shared_ptr<engine::Scene> sceneWith(std::shared_ptr<engine::Node> layer);
 
 // The action tag of the pulsing highlight of ScaleInOutEffect.
 inline constexpr int kScaleInOutTag = 5556;

@@ -16,9 +16,7 @@ constexpr const char* kLeaveKey = "RunMyScene";
 }  // namespace
 
 std::shared_ptr<Scene> SplashScreen::createScene() {
-  auto scene = Scene::create();
-  if (auto layer = create()) scene->addChild(layer);
-  return scene;
+  return sceneWith(create());
 }
 
 std::shared_ptr<SplashScreen> SplashScreen::create() {

@@ -18,6 +18,8 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
   app.add_option("--game-page", o.gameStorePage, "The game's store page (rate button)");
   app.add_option("--more-apps-page", o.moreAppsStorePage,
                  "The store page of the maker's other apps");
+  app.add_option("--idle-hints", o.idleHints,
+                 "on or off: after a few quiet seconds a hand shows what to do (default on)");
   app.add_option("--storyboard", o.storyboard,
                  "Write a picture to DIR shortly after each operation step (and one at the start)");
 }
@@ -25,6 +27,7 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
 void applyOptions(const DesktopOptions& o, DesktopSettings& s) {
   if (o.gameStorePage) s.game.gameStorePage = *o.gameStorePage;
   if (o.moreAppsStorePage) s.game.moreAppsStorePage = *o.moreAppsStorePage;
+  if (o.idleHints) s.game.idleHints = *o.idleHints;
 }
 
 }  // namespace deskhost

@@ -20,6 +20,7 @@ struct DesktopOptions {
   std::string storyboard;
   bool verbose = false;
   std::optional<std::string> gameStorePage, moreAppsStorePage;
+  std::optional<bool> idleHints;
 };
 
 void addDesktopOptions(CLI::App& app, DesktopOptions& o);

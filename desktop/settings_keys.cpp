@@ -11,6 +11,7 @@ std::span<const SettingsKey> settingsKeys() {
       settingsKey("windowWidth", &S::window, &WindowPrefs::width),
       settingsKey("windowHeight", &S::window, &WindowPrefs::height),
       settingsKey("fullscreen", &S::window, &WindowPrefs::fullscreen),
+      settingsKey("idle_hints", &S::game, &GameSettings::idleHints),
   };
   return keys;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneHelpers.h"
 #include "engine/core/events.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/layer.h"
@@ -254,9 +255,7 @@ std::shared_ptr<T> createOperation() {
 
 template <class T>
 std::shared_ptr<engine::Scene> createOperationScene() {
-  auto scene = engine::Scene::create();
-  if (auto layer = createOperation<T>()) scene->addChild(layer);
-  return scene;
+  return sceneWith(createOperation<T>());
 }
 
 }  // namespace operation

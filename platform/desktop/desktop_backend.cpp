@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "desktop/alert_box.h"
+#include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
 #include "desktop/letterbox.h"
 #include "desktop/mixer_audio.h"
@@ -14,6 +14,7 @@
 #include "engine/io/image_decoder.h"
 #include "engine/log.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace desktop {
 
@@ -39,11 +40,52 @@ struct DesktopBackend::State {
     }
   }
 
+  GameDialog dialog;
+
   void toggleFullscreen() {
     window->setFullscreen(!window->fullscreen());
     syncWindowSize();
   }
 };
+
+namespace {
+
+// Escape (the back key) and Enter close an open dialog with its safe answer; Alt+Enter stays
+// the full-screen key.
+bool isDialogKey(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  SDL_Keycode k = e.key.keysym.sym;
+  bool enter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && !(e.key.keysym.mod & KMOD_ALT);
+  return enter || k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+}
+
+bool isTouch(const runner::ScriptEvent& e) {
+  using T = runner::ScriptEvent::Type;
+  return e.type == T::Down || e.type == T::Move || e.type == T::Up || e.type == T::Cancel;
+}
+
+}  // namespace
+
+// The dialog follows the pending alert: it opens for a new one and closes when a script's
+// "alert" line answered it. A touch the game holds when it opens is cancelled for the game.
+void DesktopBackend::followAlert(std::vector<runner::ScriptEvent>& out) {
+  const engine::AlertRequest* pending = pendingAlert().request();
+  GameDialog& dialog = s_->dialog;
+  if (!pending) {
+    if (dialog.isOpen()) dialog.close();
+    return;
+  }
+  const engine::AlertRequest* shown = dialog.request();
+  if (shown && shown->title == pending->title && shown->message == pending->message) return;
+  if (s_->input.mouseDown || s_->input.fingerDown) {
+    runner::ScriptEvent cancel;
+    cancel.type = runner::ScriptEvent::Type::Cancel;
+    out.push_back(cancel);
+    s_->input.mouseDown = s_->input.fingerDown = false;
+  }
+  dialog.open(*pending, engine::Director::getInstance()->getWinSize(),
+              [this](int button) { pendingAlert().answer(button); });
+}
 
 DesktopBackend::DesktopBackend(WindowPrefs prefs) : s_(std::make_unique<State>()) {
   s_->prefs = prefs;
@@ -79,8 +121,24 @@ bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
 void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
   if (!s_->window) return;
   s_->input.design = engine::Director::getInstance()->getWinSize();
+  followAlert(out);
   SDL_Event e;
-  while (SDL_PollEvent(&e)) translateEvent(e, s_->input, out);
+  std::vector<runner::ScriptEvent> events;
+  while (SDL_PollEvent(&e)) {
+    if (s_->dialog.isOpen() && isDialogKey(e)) {
+      s_->dialog.safeAnswer();
+      continue;
+    }
+    translateEvent(e, s_->input, events);
+  }
+  for (const auto& ev : events) {
+    if (s_->dialog.isOpen() && isTouch(ev))
+      s_->dialog.touch(ev);
+    else
+      out.push_back(ev);
+  }
+  // Closing the window says yes to an open dialog: the game hears the answer it would have had.
+  if (s_->input.quit && s_->dialog.isOpen()) s_->dialog.answer(engine::kAlertReturn);
   if (s_->input.toggleFullscreen) {
     s_->input.toggleFullscreen = false;
     s_->toggleFullscreen();
@@ -89,9 +147,6 @@ void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
     s_->input.resized = false;
     s_->syncWindowSize();
   }
-  // A dialog asked for during the last frame is shown now, outside the game's own call.
-  if (const engine::AlertRequest* request = pendingAlert().request())
-    pendingAlert().answer(showAlertBox(*request, s_->window->window()));
 }
 
 bool DesktopBackend::quitRequested() const {
@@ -109,7 +164,10 @@ void DesktopBackend::beginDraw() {
 }
 
 void DesktopBackend::endDraw() {
-  if (s_->renderer) s_->renderer->endFrame();
+  if (!s_->renderer) return;
+  if (s_->dialog.isOpen())
+    engine::drawTree(*s_->renderer, *s_->dialog.root(), engine::AffineTransform::identity());
+  s_->renderer->endFrame();
 }
 
 bool DesktopBackend::capture(const std::string& path) {

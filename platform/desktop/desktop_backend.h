@@ -43,6 +43,7 @@ class DesktopBackend : public runner::Backend {
   struct State;
 
  private:
+  void followAlert(std::vector<runner::ScriptEvent>& out);
   std::unique_ptr<State> s_;
 };
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/platform.h"
-#include "runner/pending_alert.h"
 #include "runner/options.h"
+#include "runner/pending_alert.h"
 
 namespace runner {
 
@@ -29,8 +29,7 @@ class Backend : public engine::Platform {
   virtual void stop() {}
 
   // Dialogs wait here for the player (in a window) or the script's "alert" line.
-  void showAlert(const engine::AlertRequest& request,
-                 std::function<void(int)> answered) override {
+  void showAlert(const engine::AlertRequest& request, std::function<void(int)> answered) override {
     alert_.open(request, std::move(answered));
   }
   PendingAlert& pendingAlert() { return alert_; }

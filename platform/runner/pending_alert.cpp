@@ -34,8 +34,7 @@ void PendingAlert::answerFromScript(const std::string& word, int line) {
   }
   for (const auto& row : kAnswers)
     if (row.word == word) return answer(row.button);
-  engine::log("script: line %d: \"alert %s\" is not yes, no or other; ignored", line,
-              word.c_str());
+  engine::log("script: line %d: \"alert %s\" is not yes, no or other; ignored", line, word.c_str());
 }
 
 }  // namespace runner

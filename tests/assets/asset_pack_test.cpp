@@ -178,23 +178,12 @@ class AssetPackSounds : public ::testing::Test {
     Mix_Quit();
     SDL_Quit();
   }
-  static int rate_;
-  static int channels_;
-};
-int AssetPackSounds::rate_ = 0;
-int AssetPackSounds::channels_ = 0;
-
-TEST_F(AssetPackSounds, EverySoundDecodesAndHasItsLength) {
-  const auto sounds = packFiles({".mp3"});
-  EXPECT_FALSE(sounds.empty()) << "no sounds in " << kData;
-  for (const auto& music : kMusic)
-    EXPECT_TRUE(fs::is_regular_file(kData / music)) << music << " is missing";
-
-  for (const auto& path : sounds) {
-    const std::string name = path.filename().string();
+  // Decodes one sound and checks it is loud enough and as long as its kind should be.
+  static void checkSound(const fs::path& path) {
+    const std::string name = fs::relative(path, kData).string();
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     EXPECT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
-    if (chunk == nullptr) continue;
+    if (chunk == nullptr) return;
     const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
     const std::size_t count = chunk->alen / sizeof(std::int16_t);
     const double seconds = double(count) / channels_ / rate_;
@@ -215,6 +204,42 @@ TEST_F(AssetPackSounds, EverySoundDecodesAndHasItsLength) {
       EXPECT_LE(seconds, kMaxEffectSeconds) << name << " lasts " << seconds << " s";
     }
     Mix_FreeChunk(chunk);
+  }
+  static int rate_;
+  static int channels_;
+};
+int AssetPackSounds::rate_ = 0;
+int AssetPackSounds::channels_ = 0;
+
+TEST_F(AssetPackSounds, EverySoundDecodesAndHasItsLength) {
+  const auto sounds = packFiles({".mp3"});
+  EXPECT_FALSE(sounds.empty()) << "no sounds in " << kData;
+  for (const auto& music : kMusic)
+    EXPECT_TRUE(fs::is_regular_file(kData / music)) << music << " is missing";
+
+  for (const auto& path : sounds) checkSound(path);
+}
+
+// The praise in other languages: a folder per language code, each holding the same clips as
+// the top of the pack (the English ones), every one decoding as a short spoken clip.
+TEST_F(AssetPackSounds, EveryLanguageHasEveryPraiseClip) {
+  std::set<std::string> english;
+  for (const auto& folder : fs::directory_iterator(kData))
+    if (folder.is_directory())
+      for (const auto& e : fs::directory_iterator(folder.path()))
+        english.insert(e.path().filename());
+  EXPECT_EQ(english.size(), 6u) << "the six praise clips";
+  for (const auto& clip : english)
+    EXPECT_TRUE(fs::is_regular_file(kData / clip)) << clip << " is in a language folder only";
+  for (const char* code : {"de", "fr", "es", "it", "nl", "pt", "pl", "tr"})
+    EXPECT_TRUE(fs::is_directory(kData / code)) << "no praise in " << code;
+  for (const auto& folder : fs::directory_iterator(kData)) {
+    if (!folder.is_directory()) continue;
+    for (const auto& clip : english) {
+      const fs::path path = folder.path() / clip;
+      EXPECT_TRUE(fs::is_regular_file(path)) << path << " is missing";
+      if (fs::is_regular_file(path)) checkSound(path);
+    }
   }
 }
 

@@ -59,6 +59,12 @@ TEST_F(SettingsFileTest, ChangesAreWrittenIntoAFolderMadeForThemAndReadBack) {
   EXPECT_TRUE(read.window.fullscreen);
 }
 
+TEST_F(SettingsFileTest, IdleHintsAreOnUnlessTheFileSwitchesThemOff) {
+  EXPECT_TRUE(load().game.idleHints);
+  write(R"({"idle_hints": false})");
+  EXPECT_FALSE(load().game.idleHints);
+}
+
 TEST_F(SettingsFileTest, KeysItDoesNotKnowAndValuesThatDidNotChangeAreKept) {
   write(R"({"kiosk": true, "windowWidth": 500, "fullscreen": false})");
   DesktopSettings before = load(), after = before;

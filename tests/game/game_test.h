@@ -49,8 +49,7 @@ class RecordingPlatform : public engine::Platform {
     urls.push_back(url);
     return true;
   }
-  void showAlert(const engine::AlertRequest& request,
-                 std::function<void(int)> answered) override {
+  void showAlert(const engine::AlertRequest& request, std::function<void(int)> answered) override {
     alerts.push_back(request.title);
     answer = std::move(answered);
   }

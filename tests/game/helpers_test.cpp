@@ -59,7 +59,7 @@ TEST_F(HelpersTest, LabelsAreAnchoredTaggedAndInFront) {
   EXPECT_FLOAT_EQ(label->getSystemFontSize(), 30);
 }
 
-TEST_F(HelpersTest, BurstsPraiseOnlyDuringAnOperation) {
+TEST_F(HelpersTest, BurstsPraiseOnlyDuringAnOperationAndOneClipAtATime) {
   auto praise = [this] {
     int n = 0;
     for (const char* clip : {"fantastic.mp3", "Good Job.mp3", "Nice.mp3", "Osm.mp3",
@@ -73,7 +73,13 @@ TEST_F(HelpersTest, BurstsPraiseOnlyDuringAnOperation) {
   inlevel = true;
   for (int i = 0; i < 3; ++i)
     AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
-  EXPECT_EQ(praise(), 3);
+  EXPECT_EQ(praise(), 1) << "one clip at a time: bursts together do not speak over each other";
+  seconds(1.3);
+  AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
+  EXPECT_EQ(praise(), 1) << "the first clip may still be playing";
+  seconds(0.2);
+  AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
+  EXPECT_EQ(praise(), 2);
 }
 
 TEST_F(HelpersTest, ABurstStoppedAtOnceRemovesItselfWhenDone) {

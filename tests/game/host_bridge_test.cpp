@@ -2,6 +2,7 @@
 // registry and its button mapping, and the native methods the host calls in.
 #include <filesystem>
 
+#include "GameApp.h"
 #include "Globals.h"
 #include "HostCallbacks.h"
 #include "NativeAlert.h"
@@ -113,6 +114,7 @@ TEST_F(HostBridgeTest, TheMountedFolderComesFirstAndSetsTheFlag) {
   std::string pack = tempDir + "/pack";
   std::filesystem::create_directories(pack + "/DATA");
   testing_support::writeFile(pack + "/DATA/Splash.png", "not really a picture");
+  LanguageID = GameApp::kUnknownLanguageId;  // English: the praise lies at the top of the pack
   HostCallbacks::getMountFilePath(pack);
   auto paths = FileUtils::getInstance()->getSearchPaths();
   ASSERT_EQ(paths.size(), 2u);

@@ -2,12 +2,15 @@
 // operation layer's points, and the planned touches played at their times.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Globals.h"
 #include "HintAnimation.h"
+#include "Storyboard.h"
 #include "game_test.h"
 #include "play_plan.h"
 
@@ -108,6 +111,41 @@ class OperationTest : public gametest::GameTest {
     }
     send(2, point());
   }
+  // The end of a played operation: the round fade to the levels, with no ad and no file missing.
+  void expectLeavesForTheLevelsWithoutAnAd(double within) {
+    EXPECT_TRUE(runUntilScene("LevelScreen", within));
+    EXPECT_EQ(host.count("showInterstitialAd"), 0);
+    EXPECT_FALSE(logged("not found"));
+  }
+  // The back key while the last icon sinks: one ad request and the level screen, and the
+  // celebration's own exit does not follow it.
+  void expectBackKeyLeavesOnceWithAnAd() {
+    backKey();
+    EXPECT_EQ(host.count("showInterstitialAd"), 1);
+    ASSERT_TRUE(runUntilScene("LevelScreen", 5));
+    engine::Scene* levels = engine::Director::getInstance()->getRunningScene();
+    seconds(3);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), levels);
+    EXPECT_EQ(host.count("showInterstitialAd"), 1);
+  }
+  // The storyboard writes into the test's folder until storyboardOfEveryTool reads what it was
+  // told: one picture per tool of `name`, in panel order.
+  void startStoryboard() {
+    Storyboard::reset();
+    Storyboard::setDirectory(tempDir);
+  }
+  void expectStoryboardOfEveryTool(const std::string& name, int tools) {
+    std::vector<std::string> pictures = Storyboard::due(1e9);
+    Storyboard::setDirectory("");
+    Storyboard::reset();
+    ASSERT_EQ(pictures.size(), static_cast<size_t>(tools));
+    for (int tool = 0; tool < tools; ++tool) {
+      char file[64];
+      std::snprintf(file, sizeof file, "/%03d-%s-tool%02d.png", tool + 1, name.c_str(), tool);
+      EXPECT_EQ(pictures[tool], tempDir + file);
+    }
+  }
+
   // For the operations that hint with rings: whether hint layer `layer` pulses its ring (a
   // hidden ring is parked far to the right), and how many of the 50 layers do.
   bool ringShown(int layer) const {

@@ -7,9 +7,7 @@ namespace {
 TEST_F(Phase1Test, PlaysToTheEndAndFadesRoundToTheLevelsWithoutAnAd) {
   playTools(0, 20);
   EXPECT_EQ(effects("PARTICLE.mp3"), 1);
-  EXPECT_TRUE(runUntilScene("LevelScreen", 5));
-  EXPECT_EQ(host.count("showInterstitialAd"), 0);
-  EXPECT_FALSE(logged("not found"));
+  expectLeavesForTheLevelsWithoutAnAd(5);
 }
 
 TEST_F(Phase1Test, TheBackKeyAfterTheBandageStillLeavesOnceWithAnAd) {
@@ -18,13 +16,7 @@ TEST_F(Phase1Test, TheBackKeyAfterTheBandageStillLeavesOnceWithAnAd) {
   plan.tool(20, t);
   play(plan.events());
   seconds(0.8);  // the last icon is sinking; the celebration has not come yet
-  backKey();
-  EXPECT_EQ(host.count("showInterstitialAd"), 1);
-  ASSERT_TRUE(runUntilScene("LevelScreen", 5));
-  engine::Scene* levels = engine::Director::getInstance()->getRunningScene();
-  seconds(3);  // the celebration's own exit does not come after it
-  EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), levels);
-  EXPECT_EQ(host.count("showInterstitialAd"), 1);
+  expectBackKeyLeavesOnceWithAnAd();
 }
 
 }  // namespace

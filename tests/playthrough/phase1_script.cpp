@@ -10,10 +10,8 @@
 
 namespace {
 
-using scriptwriter::tap;
-
 // The launch: the main screen comes 3 s after the pack is reported and takes touches 2 s
-// later; its play button (133, 570) lies at y 558 in the layer scaled 0.8 about the centre.
+// later.
 constexpr double kPlay = 5.5;
 // The level screen is up at 5.9 s and takes touches from 7.9 s; its card fills the centre.
 constexpr double kCard = 10.0;
@@ -27,8 +25,8 @@ std::string script() {
   if (!scene) return {};
   phase1plan::Plan plan(*scene);
   double end = plan.tools(0, 20, phase1plan::Plan::kFirstTouch);
-  return scriptwriter::header("Phase1", "phase1") + tap(kPlay, {133, 558}) +
-         tap(kCard, {384, 512}) + scriptwriter::builtAt("Phase1", kPhase1Built, end) +
+  return scriptwriter::header("Phase1", "phase1") + scriptwriter::toCard(kPlay, {}, kCard) +
+         scriptwriter::builtAt("Phase1", kPhase1Built, end) +
          scriptwriter::events(plan.events(), kPhase1Built);
 }
 

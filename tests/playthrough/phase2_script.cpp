@@ -10,11 +10,8 @@
 
 namespace {
 
-using scriptwriter::tap;
-
-// The main screen takes touches at 5.0 s; its play button (133, 570) lies at y 558 in its
-// layer squashed 0.8 about the centre. The level screen takes touches from 7.9 s; one flip
-// of the next arrow (698, 512) holds them 1.2 s and brings the second card to the centre.
+// The main screen takes touches at 5.0 s. The level screen takes touches from 7.9 s; one flip
+// of the next arrow holds them 1.2 s and brings the second card to the centre.
 constexpr double kPlay = 5.5;
 constexpr double kFlip = 8.0;
 constexpr double kCard = 9.4;
@@ -28,8 +25,7 @@ std::string script() {
   if (!scene) return {};
   phase2plan::Plan plan(*scene);
   double end = plan.tools(0, Phase2::kToolCount - 1);
-  return scriptwriter::header("Phase2", "phase2") + tap(kPlay, {133, 558}) +
-         tap(kFlip, {698, 512}) + tap(kCard, {384, 512}) +
+  return scriptwriter::header("Phase2", "phase2") + scriptwriter::toCard(kPlay, {kFlip}, kCard) +
          scriptwriter::builtAt("Phase2", kPhase2Built, end) +
          scriptwriter::events(plan.events(), kPhase2Built);
 }

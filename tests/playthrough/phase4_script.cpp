@@ -12,14 +12,11 @@
 
 namespace {
 
-using scriptwriter::Type;
-
-// The main screen takes touches at 5.0 s; its play button (133, 570) lies at y 558 in its
-// layer squashed 0.8 about the centre. The level screen is up at 5.9 s and takes touches
-// from 7.9 s; each flip of the next arrow (698, 512) holds them 1.2 s; the card fills the
-// centre and builds its operation 0.5 s after the tap, at the frame of 12.483 s.
+// The main screen takes touches at 5.0 s. The level screen is up at 5.9 s and takes touches
+// from 7.9 s; each flip of the next arrow holds them 1.2 s; the card builds its operation
+// 0.5 s after the tap, at the frame of 12.483 s.
 constexpr double kPlay = 5.5;
-constexpr double kFlips[] = {8.0, 9.3, 10.6};
+const std::vector<double> kFlips = {8.0, 9.3, 10.6};
 constexpr double kCard = 12.0;
 constexpr double kPhase4Built = 12.483;
 
@@ -28,12 +25,6 @@ constexpr const char* kHeader =
     "# The leg operation from the level screen to its end. Written by the game test\n"
     "# Phase4Test.ThePlaythroughScriptIsThePlanOfPlay from tests/game/phase4_plan.cpp;\n"
     "# do not edit: run that test with PS_WRITE_PLAYTHROUGH=1 to write it again.\n";
-
-std::string namedTap(double t, engine::Vec2 p, const std::string& what) {
-  std::string down = scriptwriter::line(t, Type::Down, p);
-  down.insert(down.size() - 1, "  # " + what);
-  return down + scriptwriter::line(t + 0.05, Type::Up, p);
-}
 
 std::string builtAt(double built, double end) {
   char note[96];
@@ -49,13 +40,9 @@ std::string script() {
   phase4plan::Plan plan(*scene);
   double end = plan.tools(0, Phase4::kToolCount - 1);
   // The plan gives the layer's points; the script, the world's.
-  std::vector<playplan::Event> events = plan.events();
-  for (auto& e : events) e.p = scene->convertToWorldSpace(e.p);
-
-  std::string out = kHeader + namedTap(kPlay, {133, 558}, "play");
-  for (double t : kFlips) out += namedTap(t, {698, 512}, "next card");
-  return out + namedTap(kCard, {384, 512}, "the leg operation") + builtAt(kPhase4Built, end) +
-         scriptwriter::events(events, kPhase4Built);
+  return kHeader + scriptwriter::toCard(kPlay, kFlips, kCard, "the leg operation") +
+         builtAt(kPhase4Built, end) +
+         scriptwriter::events(scriptwriter::inWorld(plan.events(), *scene), kPhase4Built);
 }
 
 }  // namespace

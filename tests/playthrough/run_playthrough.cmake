@@ -63,3 +63,7 @@ foreach(want IN LISTS expectations)
     message(FATAL_ERROR "\"${want}\" not found in order; log in ${WORK}/log.txt:\n${err}${out}")
   endif()
 endforeach()
+
+if(DEFINED MANIFEST)
+  include(${CMAKE_CURRENT_LIST_DIR}/praise_check.cmake)
+endif()

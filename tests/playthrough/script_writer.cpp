@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "engine/core/director.h"
 #include "engine/io/file_utils.h"
+#include "engine/scene/node.h"
 
 namespace scriptwriter {
 
@@ -44,8 +45,26 @@ std::string line(double t, Type type, engine::Vec2 p) {
   return runner::formatEvent(e) + "\n";
 }
 
-std::string tap(double t, engine::Vec2 p) {
-  return line(t, Type::Down, p) + line(t + 0.05, Type::Up, p);
+std::string tap(double t, engine::Vec2 p, const std::string& note) {
+  std::string down = line(t, Type::Down, p);
+  if (!note.empty()) down.insert(down.size() - 1, "  # " + note);
+  return down + line(t + 0.05, Type::Up, p);
+}
+
+std::string toCard(double play, const std::vector<double>& flips, double card,
+                   const std::string& cardNote) {
+  // The main screen's play button (133, 570) lies at y 558 in its layer squashed 0.8 about
+  // the centre; the level screen's next arrow is at (698, 512) and its card fills the centre.
+  const bool named = !cardNote.empty();
+  std::string out = tap(play, {133, 558}, named ? "play" : "");
+  for (double t : flips) out += tap(t, {698, 512}, named ? "next card" : "");
+  return out + tap(card, {384, 512}, cardNote);
+}
+
+std::vector<playplan::Event> inWorld(std::vector<playplan::Event> events,
+                                     const engine::Node& layer) {
+  for (auto& e : events) e.p = layer.convertToWorldSpace(e.p);
+  return events;
 }
 
 std::string header(const std::string& what, const std::string& stem) {

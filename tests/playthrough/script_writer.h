@@ -16,8 +16,16 @@ using Type = runner::ScriptEvent::Type;
 void setUpDesign();
 // One line of the script.
 std::string line(double t, Type type, engine::Vec2 p);
-// A tap: down, and up 0.05 s later.
-std::string tap(double t, engine::Vec2 p);
+// A tap: down, and up 0.05 s later; a `note` is written after the down.
+std::string tap(double t, engine::Vec2 p, const std::string& note = "");
+// The taps from the main screen to a level card: the play button at `play`, the level screen's
+// next arrow at each of `flips`, the card at `card`. With a `cardNote` every tap says what it
+// is ("play", "next card", the note).
+std::string toCard(double play, const std::vector<double>& flips, double card,
+                   const std::string& cardNote = "");
+// The plan's events with their points taken from `layer`'s space to the world's.
+std::vector<playplan::Event> inWorld(std::vector<playplan::Event> events,
+                                     const engine::Node& layer);
 // The comment that opens the script of `what` ("Phase1"), written by `stem`_script from the
 // plan of play in tests/game/`stem`_plan.cpp.
 std::string header(const std::string& what, const std::string& stem);

@@ -109,9 +109,7 @@ void Director::finishTransition(const std::shared_ptr<Scene>& incoming) {
 }
 
 void Director::stepLogic(float dt) {
-  dt_ = dt;
   time_ += dt;
-  ++frames_;
   if (running_ && !paused_) {
     std::vector<std::shared_ptr<Node>> nodes;
     nodes.reserve(256);

@@ -110,7 +110,7 @@ void EventDispatcher::dispatchTouch(Phase ph, int id, Vec2 loc) {
     if (it != touches_.end()) touches_.erase(it);
     Touch t;
     t.id = id;
-    t.location = t.previous = t.start = loc;
+    t.location = t.previous = loc;
     touches_.push_back(t);
     it = touches_.end() - 1;
   } else {

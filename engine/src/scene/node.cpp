@@ -138,10 +138,6 @@ AffineTransform Node::nodeToWorldTransform() const {
 Vec2 Node::convertTouchToNodeSpace(const Touch& t) const {
   return convertToNodeSpace(t.location);
 }
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch& t) const {
-  return convertToNodeSpaceAR(t.location);
-}
-
 Rect Node::getBoundingBox() const {
   return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
 }
@@ -199,10 +195,6 @@ void Node::stopAction(const Action* action) {
 
 void Node::stopActionByTag(int tag) {
   if (Action* a = getActionByTag(tag)) stopAction(a);
-}
-
-void Node::stopAllActionsByTag(int tag) {
-  while (Action* a = getActionByTag(tag)) stopAction(a);
 }
 
 Action* Node::getActionByTag(int tag) const {

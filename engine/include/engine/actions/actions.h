@@ -250,7 +250,6 @@ class Repeat : public ActionInterval {
   void stop() override;
   void update(float t) override;
   ActionPtr clone() const override { return create(inner_->cloneInterval(), times_); }
-  double totalDuration() const { return total_; }
   bool isDone() const override;
   void step(float dt) override;
 

@@ -19,7 +19,6 @@ class Animation {
                                                     float delayPerFrame, unsigned loops = 1);
   void addSpriteFrameWithFile(const std::string& file);
   void setDelayPerUnit(float d) { delay_ = d; }
-  float getDelayPerUnit() const { return delay_; }
   void setLoops(unsigned n) { loops_ = n; }
   unsigned getLoops() const { return loops_; }
   // When true the sprite shows its original picture again once the animation ends.

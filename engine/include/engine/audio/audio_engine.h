@@ -73,7 +73,6 @@ class AudioEngine {
   void stopBackgroundMusic();
   void pauseBackgroundMusic();
   void resumeBackgroundMusic();
-  bool isBackgroundMusicPlaying() const { return musicPlaying_ && !musicPaused_; }
   void setBackgroundMusicVolume(float v);
   float getBackgroundMusicVolume() const { return musicVolume_; }
 

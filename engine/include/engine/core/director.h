@@ -27,11 +27,8 @@ class Director {
   void setFrameSize(Size s);
   Size getFrameSize() const { return frameSize_; }
   void setDesignResolutionSize(float w, float h, ResolutionPolicy p);
-  Size getDesignResolutionSize() const { return designSize_; }
   // The design size once it is set, before that the frame size.
   Size getWinSize() const { return hasDesign_ ? designSize_ : frameSize_; }
-  Vec2 getVisibleOrigin() const { return {}; }
-  Size getVisibleSize() const { return getWinSize(); }
   // Window pixels (origin top-left) to design points (origin bottom-left), and back.
   Vec2 convertToGL(Vec2 view) const;
   Vec2 convertToUI(Vec2 gl) const;
@@ -39,9 +36,7 @@ class Director {
   void runWithScene(const std::shared_ptr<Scene>& s) { replaceScene(s); }
   // Takes effect at the end of the current frame's logic; the old scene is destroyed.
   void replaceScene(const std::shared_ptr<Scene>& s);
-  void pushScene(const std::shared_ptr<Scene>& s) { replaceScene(s); }
   Scene* getRunningScene() const { return running_.get(); }
-  std::shared_ptr<Scene> getRunningSceneShared() const { return running_; }
   // The name the "scene:" log line uses: the scene's name, else its first child's.
   static std::string sceneName(const Scene& s);
 
@@ -51,9 +46,7 @@ class Director {
   void end() { ended_ = true; }
   bool isEnded() const { return ended_; }
   void setAnimationInterval(double s) { interval_ = s; }
-  double getAnimationInterval() const { return interval_; }
   void setDisplayStats(bool s) { stats_ = s; }
-  bool isDisplayStats() const { return stats_; }
 
   // One frame of logic (actions, per-frame callbacks, timers) and the pending scene change.
   void stepLogic(float dt);
@@ -65,8 +58,6 @@ class Director {
   }
   // Game time in seconds since launch (sum of the steps).
   double getTime() const { return time_; }
-  uint64_t getFrameCount() const { return frames_; }
-  float getDeltaTime() const { return dt_; }
 
   EventDispatcher* getEventDispatcher() { return &dispatcher_; }
 
@@ -89,8 +80,6 @@ class Director {
   bool stats_ = false;
   double interval_ = 1.0 / 60;
   double time_ = 0;
-  uint64_t frames_ = 0;
-  float dt_ = 0;
   EventDispatcher dispatcher_;
 };
 

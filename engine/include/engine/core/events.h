@@ -24,7 +24,6 @@ class EventListener {
   virtual ~EventListener() = default;
   void setEnabled(bool e) { enabled_ = e; }
   bool isEnabled() const { return enabled_; }
-  Node* getAssociatedNode() const { return node_.get(); }
 
  private:
   friend class EventDispatcher;
@@ -42,7 +41,6 @@ class EventListenerTouchOneByOne : public EventListener {
   std::function<void(Touch*, Event*)> onTouchCancelled;
   // A swallowing listener that claims a touch hides it from the listeners behind it.
   void setSwallowTouches(bool s) { swallow_ = s; }
-  bool isSwallowTouches() const { return swallow_; }
 
  private:
   friend class EventDispatcher;
@@ -74,8 +72,6 @@ class EventDispatcher {
   void touchCancelled(int id, Vec2 location);
   void keyPressed(KeyCode k);
   void keyReleased(KeyCode k);
-
-  size_t listenerCount() const { return listeners_.size(); }
 
  private:
   enum class Phase { Began, Moved, Ended, Cancelled };

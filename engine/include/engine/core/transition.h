@@ -19,7 +19,6 @@ class TransitionScene : public Scene {
   void finish();
   float getDuration() const { return duration_; }
   Scene* getInScene() const { return in_.get(); }
-  Scene* getOutScene() const { return out_.get(); }
 
  protected:
   friend class Director;

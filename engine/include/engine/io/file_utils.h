@@ -27,14 +27,10 @@ class FileUtils {
   std::optional<std::string> readText(const std::string& name);
   std::optional<std::vector<uint8_t>> readBytes(const std::string& name);
 
-  void setWritablePath(const std::string& dir) { writable_ = dir; }
-  std::string getWritablePath() const { return writable_; }
-
  private:
   std::string lookup(const std::string& name) const;
   std::vector<std::string> paths_;
   std::string defaultRoot_;
-  std::string writable_;
   std::vector<std::string> reported_;
 };
 

@@ -20,7 +20,6 @@ class Label : public Sprite {
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
   void setTextColor(Color3B c) { setColor(c); }
-  const std::string& getSystemFontName() const { return font_; }
   float getSystemFontSize() const { return fontSize_; }
 
  private:

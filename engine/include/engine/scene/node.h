@@ -46,7 +46,6 @@ class Node : public std::enable_shared_from_this<Node> {
   }
   // Layers and scenes: the position names the bottom-left corner, whatever the anchor.
   void setIgnoreAnchorPointForPosition(bool v) { ignoreAnchorForPosition_ = v; }
-  bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
 
   virtual void setContentSize(Size s) { contentSize_ = s; }
   Size getContentSize() const { return contentSize_; }
@@ -92,7 +91,6 @@ class Node : public std::enable_shared_from_this<Node> {
   // Removing stops the node's (and its children's) actions and timers when cleanup is true,
   // and destroys it unless something else still holds it.
   void removeFromParent(bool cleanup = true);
-  void removeFromParentAndCleanup(bool cleanup) { removeFromParent(cleanup); }
   void removeChild(Node* child, bool cleanup = true);
   void removeChildByTag(int tag, bool cleanup = true);
   void removeAllChildren(bool cleanup = true);
@@ -103,11 +101,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* getParent() const { return parent_; }
   // Children in drawing order: by local z, ties by order of adding.
   std::vector<std::shared_ptr<Node>> sortedChildren() const;
-  uint64_t orderOfArrival() const { return arrival_; }
 
   // --- transforms and boxes
   AffineTransform nodeToParentTransform() const;
-  AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
   AffineTransform nodeToWorldTransform() const;
   AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
   Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
@@ -120,7 +116,6 @@ class Node : public std::enable_shared_from_this<Node> {
     return convertToWorldSpace(local + getAnchorPointInPoints());
   }
   Vec2 convertTouchToNodeSpace(const Touch& t) const;
-  Vec2 convertTouchToNodeSpaceAR(const Touch& t) const;
   // The content rectangle under the node-to-parent transform, in the parent's space.
   Rect getBoundingBox() const;
 
@@ -129,7 +124,6 @@ class Node : public std::enable_shared_from_this<Node> {
   void stopAllActions();
   void stopAction(const Action* action);
   void stopActionByTag(int tag);
-  void stopAllActionsByTag(int tag);
   Action* getActionByTag(int tag) const;
   size_t getNumberOfRunningActions() const;
 
@@ -156,7 +150,6 @@ class Node : public std::enable_shared_from_this<Node> {
   void stepActions(float dt);
   void stepPerFrame(float dt);
   void stepTimers(float dt);
-  bool hasWork() const { return !actions_.empty() || !timers_.empty(); }
 
   // --- drawing: a node draws itself with the given node-to-world (or render-target) transform.
   virtual void draw(Renderer&, const AffineTransform&) {}

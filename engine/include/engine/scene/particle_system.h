@@ -35,7 +35,6 @@ class ParticleSystem : public Node {
   int getTotalParticles() const { return maxParticles_; }
   // Seconds of emission; -1 emits until stopped.
   float getDuration() const { return duration_; }
-  void setDuration(float d) { duration_ = d; }
   const std::shared_ptr<Texture>& getTexture() const { return texture_; }
   BlendFunc getBlendFunc() const { return blend_; }
 

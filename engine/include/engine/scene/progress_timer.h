@@ -16,14 +16,10 @@ class ProgressTimer : public Node {
   bool init(std::shared_ptr<Sprite> sprite);
 
   void setType(Type t) { type_ = t; }
-  Type getType() const { return type_; }
   void setPercentage(float p);
   float getPercentage() const { return percentage_; }
   void setMidpoint(Vec2 m) { midpoint_ = m; }
-  Vec2 getMidpoint() const { return midpoint_; }
   void setBarChangeRate(Vec2 r) { rate_ = r; }
-  Vec2 getBarChangeRate() const { return rate_; }
-  void setReverseDirection(bool r) { reverse_ = r; }
   Sprite* getSprite() const { return sprite_.get(); }
 
   // The part of the picture shown, as fractions of its size (origin bottom-left).
@@ -36,7 +32,6 @@ class ProgressTimer : public Node {
   float percentage_ = 0;
   Vec2 midpoint_{0.5f, 0.5f};
   Vec2 rate_{1, 1};
-  bool reverse_ = false;
 };
 
 }  // namespace engine

@@ -33,7 +33,6 @@ class Sprite : public Node {
   void setFlippedX(bool f) { flipX_ = f; }
   void setFlippedY(bool f) { flipY_ = f; }
   bool isFlippedX() const { return flipX_; }
-  bool isFlippedY() const { return flipY_; }
   void setBlendFunc(BlendFunc b) { blend_ = b; }
   BlendFunc getBlendFunc() const { return blend_; }
 

@@ -9,11 +9,8 @@ struct Touch {
   int id = 0;     // the finger: the same id from its start to its end
   Vec2 location;  // design points (GL space)
   Vec2 previous;  // the location of the previous event of this touch
-  Vec2 start;     // where it began
   Vec2 getLocation() const { return location; }
   Vec2 getPreviousLocation() const { return previous; }
-  Vec2 getStartLocation() const { return start; }
-  Vec2 getDelta() const { return location - previous; }
 };
 
 }  // namespace engine

@@ -1,0 +1,104 @@
+// The idle hint: the hand shows the gesture due after four quiet seconds, never while a tool is
+// carried or input is off, goes at the first touch, and the setting turns it off.
+#include <algorithm>
+
+#include "GameSettings.h"
+#include "HintAnimation.h"
+#include "IdleHint.h"
+#include "MainScreen.h"
+#include "hint_follower.h"
+#include "phase4_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+using gametest::GameTest;
+using hintfollower::Follower;
+using phase4test::Phase4Test;
+
+constexpr double kInputOn = 2.0;  // the operation's listeners are registered then
+
+bool handShown() {
+  HintAnimation* h = Follower::hintLayer();
+  return h && h->handShown();
+}
+
+// Steps until the hand shows; the seconds it took, or -1 after `limit`.
+double secondsUntilHand(double limit) {
+  for (int f = 0; f < limit * 60; ++f) {
+    if (handShown()) return f / 60.0;
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+  }
+  return -1;
+}
+
+TEST_F(Phase4Test, TheHandComesFourQuietSecondsAfterInputIsOnAndShowsTheFirstTool) {
+  until(kInputOn + IdleHint::kDelay - 0.1);
+  EXPECT_FALSE(handShown());
+  until(kInputOn + IdleHint::kDelay + 0.3);
+  ASSERT_TRUE(handShown());
+  Follower f;
+  ASSERT_TRUE(f.followOne(1)) << "it is pressed and lifted in one showing";
+  const auto& seen = f.lastShowing();
+  auto firstPress = std::find_if(seen.begin(), seen.end(), [](auto& s) { return s.pressed; });
+  auto lastPress = std::find_if(seen.rbegin(), seen.rend(), [](auto& s) { return s.pressed; });
+  ASSERT_NE(firstPress, seen.end());
+  // Pressed on the icon, lifted where the wipe's working end lies on the scrape.
+  EXPECT_LT(firstPress->world.distance(gametest::worldPosition(p4().icon(0))), 1.0f);
+  EXPECT_LT(lastPress->world.distance(toWorld(Vec2(229, 506) - p4().tipOffset(0))), 12.0f);
+}
+
+TEST_F(Phase4Test, ATouchHidesTheHandAtOnceAndItComesBackAfterFourMoreQuietSeconds) {
+  until(kInputOn + IdleHint::kDelay + 0.5);
+  ASSERT_TRUE(handShown());
+  down({700, 900});
+  frames(1);
+  EXPECT_FALSE(handShown());
+  up({700, 900});
+  EXPECT_NEAR(secondsUntilHand(10), IdleHint::kDelay, 0.05);
+}
+
+TEST_F(Phase4Test, NoHandWhileAToolIsCarriedOrInputIsOff) {
+  until(kInputOn + 0.5);
+  pickCurrent();
+  frames(1);
+  ASSERT_NE(p4().toolInHand(), nullptr);
+  seconds(10);
+  EXPECT_FALSE(handShown()) << "a carried tool, held still";
+  up(phase4plan::kIcon);
+  p4().HoldTouchOFF(8);
+  EXPECT_EQ(secondsUntilHand(7.9), -1) << "none while input is off...";
+  EXPECT_NEAR(secondsUntilHand(10), 0.1 + IdleHint::kDelay, 0.05) << "...and four seconds after";
+}
+
+TEST_F(Phase4Test, AfterAStepTheHandWaitsForTheNextIconAndShowsIt) {
+  playTools(0, 0);
+  ASSERT_GE(secondsUntilHand(20), 0);
+  EXPECT_EQ(p4().icon(1)->getNumberOfRunningActions(), 0u) << "the spray's icon is home";
+  Follower f;
+  ASSERT_TRUE(f.followOne(1));
+  EXPECT_LT(f.lastShowing().front().world.distance(gametest::worldPosition(p4().icon(1))), 1.0f)
+      << "the hand first shows on the icon it takes";
+}
+
+TEST_F(GameTest, SwitchedOffThereIsNoHandAnywhere) {
+  gameSettings().idleHints = false;
+  start(MainScreen::createScene);
+  EXPECT_EQ(Follower::hintLayer(), nullptr);
+  EXPECT_EQ(secondsUntilHand(30), -1);
+}
+
+TEST_F(GameTest, OnTheMainScreenTheHandPressesThePlayButton) {
+  start(MainScreen::createScene);
+  auto* screen = layer<MainScreen>();
+  Follower f;
+  ASSERT_TRUE(f.followOne(2.0 + IdleHint::kDelay + 0.5));
+  const engine::Rect button = screen->imgPlayButton->getBoundingBox();
+  for (const auto& s : f.lastShowing()) {
+    if (!s.pressed) continue;
+    EXPECT_TRUE(button.containsPoint(screen->convertToNodeSpace(s.world)));
+  }
+  EXPECT_TRUE(runUntilScene("LevelScreen", 5)) << "pressing where it pressed plays";
+}
+
+}  // namespace

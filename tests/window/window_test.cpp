@@ -1,0 +1,181 @@
+// The desktop window under a real X server (the suite runs this under Xvfb): bars keep the
+// picture's shape when the window changes shape, touches map exactly into the picture, F11
+// toggles full screen and the windowed size is what is remembered, and the in-game dialog takes
+// Enter, Escape and clicks while the game hears none of them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "desktop/desktop_backend.h"
+#include "engine/io/image_decoder.h"
+#include "engine/scene/layer.h"
+#include "test_support.h"
+
+using Type = runner::ScriptEvent::Type;
+
+namespace {
+
+class WindowTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto* d = engine::Director::getInstance();
+    d->setFrameSize({768, 1024});
+    d->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
+    backend = std::make_unique<desktop::DesktopBackend>(desktop::WindowPrefs{600, 800, false});
+    runner::RunOptions opts;
+    std::string error;
+    ASSERT_TRUE(backend->start(opts, &error)) << error;
+    window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    runScene(engine::Scene::create());
+    auto white = engine::LayerColor::create({255, 255, 255, 255});
+    engine::Director::getInstance()->getRunningScene()->addChild(white);
+  }
+  void TearDown() override {
+    backend.reset();
+    EngineTest::TearDown();
+  }
+  // Lets the window system deliver what was asked for, then takes the backend's input.
+  std::vector<runner::ScriptEvent> poll() {
+    std::vector<runner::ScriptEvent> out;
+    for (int i = 0; i < 10; ++i) {
+      SDL_Delay(20);
+      SDL_PumpEvents();
+      backend->pollInput(out);
+    }
+    return out;
+  }
+  void resize(int w, int h) {
+    SDL_SetWindowSize(window, w, h);
+    poll();
+  }
+  void push(SDL_Event e) {
+    SDL_PushEvent(&e);
+    backend->pollInput(events);
+  }
+  void key(SDL_Keycode k, Uint16 mod = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    e.key.windowID = SDL_GetWindowID(window);
+    push(e);
+  }
+  void click(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      e.button.windowID = SDL_GetWindowID(window);
+      push(e);
+    }
+  }
+  // The second of two frames: the window's buffers take a new size at a swap.
+  std::shared_ptr<engine::Image> frame() {
+    for (int i = 0; i < 2; ++i) {
+      backend->beginDraw();
+      engine::Director::getInstance()->drawScene();
+      backend->endDraw();
+      if (i == 0) backend->waitForNextFrame(0);
+    }
+    std::string file = tempDir + "/frame.png";
+    EXPECT_TRUE(backend->capture(file));
+    std::string why;
+    auto img = engine::decodePngFile(file, &why);
+    EXPECT_TRUE(img) << why;
+    return img;
+  }
+  void openExitDialog() {
+    backend->showAlert({"Tessaran", "Are you sure you want exit?", "NO", "YES", ""},
+                       [this](int b) { answers.push_back(b); });
+    backend->pollInput(events);
+  }
+  std::unique_ptr<desktop::DesktopBackend> backend;
+  SDL_Window* window = nullptr;
+  std::vector<runner::ScriptEvent> events;
+  std::vector<int> answers;
+};
+
+int brightness(const engine::Image& img, int x, int y) {
+  const uint8_t* p = img.pixel(x, y);
+  return (p[0] + p[1] + p[2]) / 3;
+}
+
+TEST_F(WindowTest, AWiderWindowShowsThePictureInShapeBetweenBarsAndTouchesMapIntoIt) {
+  resize(1000, 800);
+  auto img = frame();
+  ASSERT_TRUE(img);
+  ASSERT_EQ(img->width, 1000);
+  ASSERT_EQ(img->height, 800);
+  // The 3:4 picture is 600 wide in the middle: 200 pixels of bar on each side.
+  for (int x : {5, 195, 805, 995}) EXPECT_LT(brightness(*img, x, 400), 10) << x;
+  for (int x : {205, 500, 795}) EXPECT_GT(brightness(*img, x, 400), 245) << x;
+  click(500, 400);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].type, Type::Down);
+  EXPECT_FLOAT_EQ(events[0].x, 384);
+  EXPECT_FLOAT_EQ(events[0].y, 1024 - 400 * 1024 / 800.f);
+}
+
+TEST_F(WindowTest, ATallerWindowPutsTheBarsAboveAndBelow) {
+  resize(600, 1000);
+  auto img = frame();
+  ASSERT_TRUE(img);
+  for (int y : {5, 95, 905, 995}) EXPECT_LT(brightness(*img, 300, y), 10) << y;
+  for (int y : {105, 500, 895}) EXPECT_GT(brightness(*img, 300, y), 245) << y;
+}
+
+TEST_F(WindowTest, F11TogglesFullScreenAndTheWindowedSizeIsWhatIsRemembered) {
+  resize(700, 900);
+  key(SDLK_F11);
+  poll();
+  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  desktop::WindowPrefs full = backend->windowPrefs();
+  EXPECT_TRUE(full.fullscreen);
+  EXPECT_EQ(full.width, 700);
+  EXPECT_EQ(full.height, 900);
+  // Full screen keeps the picture's shape too: the screen is 1280 x 1024.
+  auto img = frame();
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->width, 1280);
+  EXPECT_LT(brightness(*img, 10, 512), 10);
+  EXPECT_GT(brightness(*img, 640, 512), 245);
+  key(SDLK_RETURN, KMOD_LALT);
+  poll();
+  EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  EXPECT_FALSE(backend->windowPrefs().fullscreen);
+  EXPECT_TRUE(events.empty());  // the game hears neither key
+}
+
+TEST_F(WindowTest, TheDialogIsDrawnOverThePictureAndTakesEnterAndEscapeAsNo) {
+  openExitDialog();
+  auto img = frame();
+  ASSERT_TRUE(img);
+  EXPECT_LT(brightness(*img, 20, 20), 200);  // the picture behind is dimmed
+  key(SDLK_RETURN);
+  openExitDialog();
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(answers, (std::vector<int>{-2, -2}));
+  EXPECT_TRUE(events.empty());  // no back key reached the game
+}
+
+TEST_F(WindowTest, TheDialogsYesMustBeClickedAndClosingTheWindowIsYes) {
+  openExitDialog();
+  // In the 600 x 800 window the YES button's centre is at design (529, 391).
+  click(static_cast<int>(529 * 600 / 768.f), static_cast<int>((1024 - 391) * 800 / 1024.f));
+  EXPECT_EQ(answers, std::vector<int>{-1});
+  openExitDialog();
+  click(30, 30);  // beside the panel: nothing
+  EXPECT_EQ(answers, std::vector<int>{-1});
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  EXPECT_EQ(answers, (std::vector<int>{-1, -1}));
+  EXPECT_TRUE(backend->quitRequested());
+  EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
