@@ -1,6 +1,7 @@
 // The texture cache; failed names are remembered so each is logged once.
 #include "engine/render/texture_cache.h"
 
+#include "engine/io/asset_manifest.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
 #include "engine/log.h"
@@ -35,6 +36,16 @@ std::shared_ptr<Texture> TextureCache::placeholder() {
   if (!img) img = placeholderImage();
   placeholder_ = std::make_shared<Texture>(img, "placeholder", true);
   return placeholder_;
+}
+
+std::shared_ptr<Texture> TextureCache::placeholderFor(const std::string& name) {
+  auto size = manifestPictureSize(name);
+  if (!size || (size->width == 64 && size->height == 64)) return placeholder();
+  auto& tex = sizedPlaceholders_[{size->width, size->height}];
+  if (!tex)
+    tex =
+        std::make_shared<Texture>(placeholderImage(size->width, size->height), "placeholder", true);
+  return tex;
 }
 
 std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
@@ -76,7 +87,7 @@ std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, cons
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
   auto t = tryAddImage(name);
-  return t ? t : placeholder();
+  return t ? t : placeholderFor(name);
 }
 
 void TextureCache::removeUnusedTextures() {
