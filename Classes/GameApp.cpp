@@ -29,7 +29,8 @@ constexpr std::array<std::string_view, 55> kLanguages = {
     "kn", "ko", "lt", " lv", "mk", "mr", "nl", "no",  "pa",  "pl", "pt", "px", "ro", "ru",
     "sk", "sl", "sq", "sr",  "sv", "ta", "te", " th", "tr",  "uk", "ur", "vi", "zh"};
 
-constexpr ViewAttributes kViewAttributes{};
+// Asked of the GL context before the view exists: RGBA 8 bits each, depth 24, stencil 8.
+constexpr GLContextAttrs kContextAttributes{8, 8, 8, 8, 24, 8};
 
 // Far more data sets than the host has ever kept.
 constexpr int64_t kMaxResetTurns = 10000;
@@ -86,7 +87,7 @@ int GameApp::getCurrentLanguage() const {
 }
 
 void GameApp::initGLContextAttrs() {
-  if (HostLayer* host = HostLayer::current()) host->setViewAttributes(kViewAttributes);
+  Application::setGLContextAttrs(kContextAttributes);
 }
 
 bool GameApp::applicationDidFinishLaunching() {
@@ -139,7 +140,7 @@ void GameApp::showFullScreenAd() {
 }
 
 GameApp& createGameApp() {
-  log("main: start-up hook: creating the application");
+  debugLog("main: start-up hook: creating the application");
   static GameApp app;
   return app;
 }

@@ -3,9 +3,12 @@
 
 GameSettings defaultGameSettings() {
   return {
-      "https://play.google.com/store/apps/details?id=com.tessaran.pretendsurgery",
-      "https://play.google.com/store/apps/developer?id=Tessaran",
-      true,
+      .gameStorePage = "https://play.google.com/store/apps/details?id=com.tessaran.pretendsurgery",
+      .moreAppsStorePage = "https://play.google.com/store/apps/developer?id=Tessaran",
+      .idleHints = true,
+      // The phone's host keeps its own gate before the store, if any; the desktop turns this on.
+      .parentalGate = false,
+      .kiosk = false,
   };
 }
 

@@ -15,8 +15,6 @@ constexpr Vec2 kParkedAtStart{1000000, 1000000};
 constexpr Vec2 kParkedHidden{10000, 100000};
 constexpr Vec2 kParkedArrow{10000, 10000};
 constexpr int kRingFront = 100000;
-// Where the glove's fingertip is in "HandIndication.png": the hand's position is what it touches.
-constexpr Vec2 kFingertip{0.33f, 0.94f};
 constexpr float kFade = 0.2f;
 constexpr float kPress = 0.12f;  // down or up
 constexpr float kHold = 0.25f;   // pressed on the first point before it slides, and at the end
@@ -175,37 +173,27 @@ void HintAnimation::ShowGestureHint(const std::vector<HintStroke>& strokes, floa
   hand->runAction(show);
 }
 
-void HintAnimation::OneWayHintAnimation(Vec2 from, Vec2 to, int n) {
+void HintAnimation::repeatStroke(const HintStroke& st, int n) {
   Sprite* hand = imgHintHand.get();
-  if (!hand) return;
+  if (!hand || st.points.empty()) return;
   const float s = designScale();
   hand->stopAllActions();
   hand->setScale(s);
-  hand->setPosition(from);
+  hand->setPosition(st.points.front());
   hand->setOpacity(255);
-  hand->runAction(times(Sequence::create(stroke({{from, to}}, s)), n));
+  hand->runAction(times(Sequence::create(stroke(st, s)), n));
+}
+
+void HintAnimation::OneWayHintAnimation(Vec2 from, Vec2 to, int n) {
+  repeatStroke({{from, to}}, n);
 }
 
 void HintAnimation::TwoWayHintAnimation(Vec2 from, Vec2 to, int n) {
-  Sprite* hand = imgHintHand.get();
-  if (!hand) return;
-  const float s = designScale();
-  hand->stopAllActions();
-  hand->setScale(s);
-  hand->setPosition(from);
-  hand->setOpacity(255);
-  hand->runAction(times(Sequence::create(stroke({{from, to, from}}, s)), n));
+  repeatStroke({{from, to, from}}, n);
 }
 
 void HintAnimation::jump_Animaion(Vec2 at) {
-  Sprite* hand = imgHintHand.get();
-  if (!hand) return;
-  const float s = designScale();
-  hand->stopAllActions();
-  hand->setScale(s);
-  hand->setPosition(at);
-  hand->setOpacity(255);
-  hand->runAction(times(Sequence::create(stroke({{at}}, s)), 0));
+  repeatStroke({{at}}, 0);
 }
 
 bool HintAnimation::handShown() const {

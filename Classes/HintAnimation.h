@@ -19,8 +19,11 @@ struct HintStroke {
 class HintAnimation : public engine::Layer {
  public:
   static constexpr float kPressedScale = 0.8f;  // of S: the hand pressed down on the screen
-  static constexpr float kSlideSpeed = 300;     // points a second
-  static constexpr float kRubSwing = 8;         // points either side of the rubbed point
+  // Where the glove's fingertip is in "HandIndication.png": the hand's position is what it
+  // touches.
+  static constexpr engine::Vec2 kFingertip{0.33f, 0.94f};
+  static constexpr float kSlideSpeed = 300;  // points a second
+  static constexpr float kRubSwing = 8;      // points either side of the rubbed point
   static std::shared_ptr<HintAnimation> create();
   static std::shared_ptr<engine::Scene> createScene();
   bool init() override;
@@ -50,4 +53,7 @@ class HintAnimation : public engine::Layer {
   engine::Handle<engine::Sprite> imgTapHand;
   engine::Handle<engine::Sprite> imgHintArrow;
   int hintAngle = 0;
+
+ private:
+  void repeatStroke(const HintStroke& stroke, int times);  // 0: for ever
 };

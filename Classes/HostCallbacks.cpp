@@ -62,10 +62,10 @@ namespace HostCallbacks {
 void getMountFilePath(const std::string& folder) {
   std::string data = folder + "/DATA";
   FileUtils::getInstance()->setSearchPaths(packSearchPaths(data));
-  log("getMountFilePath  1: %s", data.c_str());
+  debugLog("getMountFilePath  1: %s", data.c_str());
   if (!holdsFiles(data)) log("getMountFilePath: \"%s\" holds no asset pack", data.c_str());
   storeFlag(storekeys::kIsObbLoaded, true);
-  log("getMountFilePath : %s", data.c_str());
+  debugLog("getMountFilePath : %s", data.c_str());
 }
 
 void alertDidDismiss(const std::string& alertId, int buttonIndex) {
@@ -81,7 +81,7 @@ void AdColonyVideoShown() {
 }
 
 void saveShareCallback() {
-  log("Sharing Done");
+  debugLog("Sharing Done");
 }
 
 void ScaleMyView(const std::string& scale) {

@@ -23,3 +23,9 @@ void HostLayer::setCurrent(HostLayer* host) {
 const char* hostClassName(HostClass c) {
   return kClassNames[static_cast<size_t>(c)];
 }
+
+std::string describeHostCall(const HostMethod& method, const std::vector<std::string>& args) {
+  std::string out = std::string(method.name) + "(";
+  for (size_t i = 0; i < args.size(); ++i) out += (i ? ", " : "") + args[i];
+  return out + ")";
+}

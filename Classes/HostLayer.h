@@ -20,16 +20,20 @@ const char* hostClassName(HostClass c);
 
 struct HostMethod {
   HostClass cls;
-  const char* name;       // the Java method's name
-  const char* signature;  // its JNI signature
+  const char* name;  // the Java method's name
+  // Its JNI signature. A host class in it is written by its role in braces ("L{HostActivity};"):
+  // the JNI side puts the configured class path in its place.
+  const char* signature;
 };
+
+// "name(arg, arg)": the "host:" log line's text for a call.
+std::string describeHostCall(const HostMethod& method, const std::vector<std::string>& args);
 
 // The static host methods the game calls.
 namespace hostmethods {
 inline constexpr HostMethod kCallMultilang{HostClass::HostActivity, "call_multilang",
                                            "(Ljava/lang/String;)V"};
-inline constexpr HostMethod kHideMore{HostClass::HostActivity, "hideMore",
-                                      "()Lcom/tessaran/pretendsurgery/HostActivity;"};
+inline constexpr HostMethod kHideMore{HostClass::HostActivity, "hideMore", "()L{HostActivity};"};
 inline constexpr HostMethod kShowInterstitialAd{HostClass::HostActivityBase, "showInterstitialAd",
                                                 "()V"};
 inline constexpr HostMethod kShowNativeAlert{
@@ -37,11 +41,6 @@ inline constexpr HostMethod kShowNativeAlert{
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/"
     "String;)Ljava/lang/String;"};
 }  // namespace hostmethods
-
-// What the game asks of the GL context before its view exists.
-struct ViewAttributes {
-  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
-};
 
 class HostLayer {
  public:
@@ -58,5 +57,4 @@ class HostLayer {
   // The GL view the host's glue made before launch; "" while there is none.
   virtual std::string viewName() const = 0;
   virtual void createView(const std::string& name) = 0;
-  virtual void setViewAttributes(const ViewAttributes& attrs) { (void)attrs; }
 };

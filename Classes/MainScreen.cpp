@@ -11,6 +11,7 @@
 #include "ImageChange.h"
 #include "LevelScreen.h"
 #include "NativeAlert.h"
+#include "ParentalGate.h"
 #include "SceneHelpers.h"
 #include "ScreenClass.h"
 #include "demoClass.h"
@@ -98,6 +99,9 @@ bool MainScreen::init() {
     hop(button.get());
     *row.member = button;
   }
+  // A kiosk leads nowhere outside the game: the store buttons are not shown.
+  if (gameSettings().kiosk)
+    for (Sprite* store : {imgRateButton.get(), imgMoreButton.get()}) store->setVisible(false);
   showSoundState();
   return true;
 }
@@ -117,7 +121,7 @@ void MainScreen::onTouchBegan() {
       {imgPlayButton.get(), &MainScreen::onPlayButton},
   }};
   for (const auto& [button, handler] : buttons) {
-    if (button && button->getBoundingBox().containsPoint(touchPos)) {
+    if (button && button->isVisible() && button->getBoundingBox().containsPoint(touchPos)) {
       (this->*handler)();
       return;
     }
@@ -134,13 +138,19 @@ void MainScreen::onSoundButton() {
 void MainScreen::onMoreButton() {
   TapSound();
   TapEffect(imgMoreButton.get());
-  openStorePage(gameSettings().moreAppsStorePage);
+  leaveFor(gameSettings().moreAppsStorePage);
 }
 
 void MainScreen::onRateButton() {
   TapSound();
   TapEffect(imgRateButton.get());
-  openStorePage(gameSettings().gameStorePage);
+  leaveFor(gameSettings().gameStorePage);
+}
+
+void MainScreen::leaveFor(const std::string& url) {
+  if (!gameSettings().parentalGate) return openStorePage(url);
+  if (gate_) return;
+  gate_ = ParentalGate::open(*this, [url] { openStorePage(url); });
 }
 
 void MainScreen::onPlayButton() {
@@ -162,6 +172,8 @@ std::vector<HintStroke> MainScreen::idleGesture() const {
 }
 
 void MainScreen::onBackKey() {
+  if (ParentalGate* gate = gate_.get(); gate && gate->isOpen()) return gate->shut();
+  if (gameSettings().kiosk) return;  // closing the window still ends the game
   if (exitAlertOpen) {
     exitAlertOpen = false;
     demoClass::ShowFullScreenAd();

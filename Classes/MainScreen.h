@@ -1,10 +1,12 @@
-// MainScreen: the home menu. Music, the music switch, the two store pages, play (to the level
-// screen) and the back key's exit dialog.
+// MainScreen: the home menu. Music, the music switch, the two store pages (behind the grown-ups'
+// gate where it is on; none in a kiosk), play (to the level screen) and the back key's exit
+// dialog (not in a kiosk).
 #pragma once
 
 #include <memory>
 
 #include "MenuLayer.h"
+#include "ParentalGate.h"
 #include "engine/scene/sprite.h"
 
 class MainScreen : public MenuLayer {
@@ -38,4 +40,8 @@ class MainScreen : public MenuLayer {
   void onMoreButton();
   void onRateButton();
   void onPlayButton();
+  // Opens the store page, behind the grown-ups' gate where that is on.
+  void leaveFor(const std::string& url);
+
+  engine::Handle<ParentalGate> gate_;
 };

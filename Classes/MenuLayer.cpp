@@ -3,6 +3,7 @@
 
 #include "HintAnimation.h"
 #include "IdleHint.h"
+#include "NativeAlert.h"
 #include "ScreenClass.h"
 #include "engine/core/director.h"
 
@@ -17,10 +18,13 @@ void MenuLayer::initMenuLayer(const std::string& name) {
   setName(name);
   layoutOffsetY = ScreenClass::adaptLayer(*this);
   scheduleOnce([this](float) { setTouchRegister(); }, kRegisterDelay, kRegisterKey);
-  IdleHint::attach(
-      *this,
-      {[this] { return registered_ && Director::getInstance()->getEventDispatcher()->isEnabled(); },
-       [this] { return idleGesture(); }});
+  IdleHint::attach(*this, {[this] { return idleQuiet(); }, [this] { return idleGesture(); }});
+}
+
+// Input on and no native dialog waiting for an answer (the exit dialog).
+bool MenuLayer::idleQuiet() const {
+  return registered_ && Director::getInstance()->getEventDispatcher()->isEnabled() &&
+         NativeAlert::registeredCount() == 0;
 }
 
 std::vector<HintStroke> MenuLayer::idleGesture() const {

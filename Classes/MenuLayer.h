@@ -36,5 +36,6 @@ class MenuLayer : public engine::Layer {
   static std::vector<HintStroke> pressOn(const engine::Node* button);
 
  private:
+  bool idleQuiet() const;
   bool registered_ = false;
 };

@@ -9,19 +9,11 @@
 #include "engine/log.h"
 
 namespace deskhost {
-namespace {
-
-std::string joined(const std::vector<std::string>& args) {
-  std::string out;
-  for (size_t i = 0; i < args.size(); ++i) out += (i ? ", " : "") + args[i];
-  return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<std::string> DesktopHost::callStatic(const HostMethod& method,
                                                    const std::vector<std::string>& args) {
-  engine::log("host: %s(%s)", method.name, joined(args).c_str());
+  engine::log("host: %s", describeHostCall(method, args).c_str());
   std::string_view name = method.name;
   if (name == hostmethods::kShowNativeAlert.name) return openAlert(args);
   // The language, the promotion button and the full-screen ad have nothing to do here.

@@ -21,6 +21,8 @@ struct DesktopOptions {
   bool verbose = false;
   std::optional<std::string> gameStorePage, moreAppsStorePage;
   std::optional<bool> idleHints;
+  std::optional<bool> parentalGate, kiosk, clickToCarry, fullscreen;
+  std::optional<std::string> windowSize;  // WxH, checked when parsed
 };
 
 void addDesktopOptions(CLI::App& app, DesktopOptions& o);

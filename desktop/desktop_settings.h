@@ -12,9 +12,19 @@
 
 namespace deskhost {
 
+// The game's defaults with the desktop's own: a grown-ups' gate before a store page, since on a
+// computer nothing else stands between a child and the browser.
+inline GameSettings desktopGameSettings() {
+  GameSettings g = defaultGameSettings();
+  g.parentalGate = true;
+  return g;
+}
+
 struct DesktopSettings {
   desktop::WindowPrefs window;
-  GameSettings game = defaultGameSettings();
+  GameSettings game = desktopGameSettings();
+  bool clickToCarry = false;  // a click picks a tool up, the next click puts it down
+  std::string language;       // the device language code the game is told; "" for LANG's
 };
 
 // One key of the settings file: its name and how its value moves between the JSON object

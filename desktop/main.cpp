@@ -5,6 +5,7 @@
 
 #include "GameApp.h"
 #include "GameSettings.h"
+#include "Globals.h"
 #include "Storyboard.h"
 #include "desktop/desktop_backend.h"
 #include "desktop_host.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   int code = runner::parseCommandLine(argc, argv, opts, kAppFolder,
                                       [&desk](CLI::App& app) { addDesktopOptions(app, desk); });
   if (code >= 0) return code;
+  engine::setDebugLines(desk.verbose);
 
   deskhost::SettingsFile settingsFile(desk.settingsFile.empty()
                                           ? deskhost::SettingsFile::defaultPath(kAppFolder)
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
   gameSettings() = settings.game;
 
   GameApp& app = createGameApp();
-  app.setCurrentLanguageCode(desk.lang.empty() ? languageFromEnvironment() : desk.lang);
+  app.setCurrentLanguageCode(settings.language.empty() ? languageFromEnvironment()
+                                                       : settings.language);
   deskhost::DesktopHost host({desk.data.empty() ? *pack : desk.data, desk.mountDelay});
   HostLayer::setCurrent(&host);
 
@@ -92,6 +95,8 @@ int main(int argc, char** argv) {
     rc = runner::run(app, backend, opts, hooks);
   } else {
     desktop::DesktopBackend backend(settings.window);
+    // Carrying is for the tools: the menus' buttons keep plain clicks.
+    backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
     rc = runner::run(app, backend, opts, hooks);
     settings.window = backend.windowPrefs();
     settingsFile.saveChanges(atStart, settings);

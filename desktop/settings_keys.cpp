@@ -12,6 +12,10 @@ std::span<const SettingsKey> settingsKeys() {
       settingsKey("windowHeight", &S::window, &WindowPrefs::height),
       settingsKey("fullscreen", &S::window, &WindowPrefs::fullscreen),
       settingsKey("idle_hints", &S::game, &GameSettings::idleHints),
+      settingsKey("parentalGate", &S::game, &GameSettings::parentalGate),
+      settingsKey("kiosk", &S::game, &GameSettings::kiosk),
+      settingsKey("clickToCarry", &S::clickToCarry),
+      settingsKey("language", &S::language),
   };
   return keys;
 }

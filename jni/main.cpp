@@ -1,12 +1,15 @@
-// The Android start-up hook: the engine's Android glue calls it once when the native library
-// is loaded. Not built on the desktop; the JNI side of the host bridge (a HostLayer that looks
-// each HostMethod up by class, name and signature, and the exports of
-// HostCallbacks::kNativeMethods) joins it here.
+// The start-up hook: the library's load hook runs it once, with the app's classes in sight.
+// It writes its line under the tag "main", makes the one GameApp and puts the JNI host layer
+// in place, its host classes looked up here once.
 #include <jni.h>
 
 #include "GameApp.h"
+#include "android/phone_glue.h"
+#include "jni_host_layer.h"
 
 extern "C" void pretend_surgery_app_init(JNIEnv* env) {
-  (void)env;
+  static JniHostLayer host;
+  host.lookUpClasses(env);
+  HostLayer::setCurrent(&host);
   createGameApp();
 }

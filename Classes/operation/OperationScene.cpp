@@ -150,7 +150,7 @@ void OperationScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
     beforeToolRelease();
     releaseTool();
   }
-  engine::log("Vec2(%3.0f,%3.0f)", touchPos.x, touchPos.y);
+  engine::debugLog("Vec2(%3.0f,%3.0f)", touchPos.x, touchPos.y);
 }
 
 void OperationScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {

@@ -87,6 +87,9 @@ void OperationScene::finishOperation(int tool, float delayOut) {
 
 bool OperationScene::idleQuiet() const {
   if (leaving_ || !touchEnabled() || SelectedTool != -1) return false;
+  // A popup about to open or close changes what there is to do.
+  for (const char* popupTimer : {"openPopup", "closePopup", "closeInsectPopup"})
+    if (isScheduled(popupTimer)) return false;
   for (const auto& ic : imgPanelTool)
     if (ic && ic->getActionByTag(kIconMoveTag)) return false;
   return true;

@@ -100,8 +100,8 @@ void HeartOperation::stitchRule(const StitchValues& v) {
     if (v.marksEach) removeMarker(static_cast<int>(k));
     int count = countOnTag(*counter);
     if (v.logsCount) {
-      log("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
-      log("Taka.size()-1===%ld", static_cast<long>(needed));
+      debugLog("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
+      debugLog("Taka.size()-1===%ld", static_cast<long>(needed));
     }
     if (count < needed) continue;
     HoldTouchOFF(1.0f);

@@ -40,8 +40,8 @@ std::vector<ToolRow> Phase1::createTools() {
 
   auto logCount = [this](const char* listLine) {
     return [this, listLine](int count) {
-      engine::log("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
-      engine::log(listLine, static_cast<unsigned long>(Dummy_Point.size()));
+      engine::debugLog("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
+      engine::debugLog(listLine, static_cast<unsigned long>(Dummy_Point.size()));
     };
   };
 

@@ -61,8 +61,8 @@ void Phase4::openCutUnderCopy() {
 // A counted point takes the ring away, so that painting resumed after a release (when the
 // ring is shown again at the pick) does not leave it pulsing once the cut is done.
 void Phase4::cutCounted(int count) {
-  log("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
-  log("Dummy_Point.size()-1==%lu", static_cast<unsigned long>(Dummy_Point.size() - 1));
+  debugLog("imgPanelTool.at(SelectedTool)->getTag()==%d", count);
+  debugLog("Dummy_Point.size()-1==%lu", static_cast<unsigned long>(Dummy_Point.size() - 1));
   hideRing(0);
 }
 

@@ -19,7 +19,25 @@ bool& quiet() {
   static bool q = false;
   return q;
 }
+bool& debugLines() {
+  static bool on = true;
+  return on;
+}
+
+std::string format(const char* fmt, va_list ap) {
+  va_list copy;
+  va_copy(copy, ap);
+  int n = std::vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  std::vector<char> buf(n > 0 ? static_cast<size_t>(n) + 1 : 1);
+  std::vsnprintf(buf.data(), buf.size(), fmt, ap);
+  return std::string(buf.data());
+}
 }  // namespace
+
+void setDebugLines(bool on) {
+  debugLines() = on;
+}
 
 void setLogClock(std::function<double()> c) {
   clock() = std::move(c);
@@ -49,14 +67,18 @@ void logLine(const std::string& text) {
 void log(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  va_list copy;
-  va_copy(copy, ap);
-  int n = std::vsnprintf(nullptr, 0, fmt, copy);
-  va_end(copy);
-  std::vector<char> buf(n > 0 ? static_cast<size_t>(n) + 1 : 1);
-  std::vsnprintf(buf.data(), buf.size(), fmt, ap);
+  std::string line = format(fmt, ap);
   va_end(ap);
-  logLine(std::string(buf.data()));
+  logLine(line);
+}
+
+void debugLog(const char* fmt, ...) {
+  if (!debugLines()) return;
+  va_list ap;
+  va_start(ap, fmt);
+  std::string line = format(fmt, ap);
+  va_end(ap);
+  logLine(line);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
 #include "desktop/letterbox.h"
@@ -22,6 +24,7 @@ struct DesktopBackend::State {
   std::unique_ptr<GLWindow> window;
   std::unique_ptr<engine::GLRenderer> renderer;
   InputState input;
+  std::function<bool()> carryWhere;  // where click-to-carry applies; none: everywhere
   std::string title = "Pretend Surgery";
   Uint64 nextFrame = 0;
   WindowPrefs prefs;
@@ -77,11 +80,11 @@ void DesktopBackend::followAlert(std::vector<runner::ScriptEvent>& out) {
   }
   const engine::AlertRequest* shown = dialog.request();
   if (shown && shown->title == pending->title && shown->message == pending->message) return;
-  if (s_->input.mouseDown || s_->input.fingerDown) {
+  if (touchHeld(s_->input)) {
     runner::ScriptEvent cancel;
     cancel.type = runner::ScriptEvent::Type::Cancel;
     out.push_back(cancel);
-    s_->input.mouseDown = s_->input.fingerDown = false;
+    dropTouches(s_->input);
   }
   dialog.open(*pending, engine::Director::getInstance()->getWinSize(),
               [this](int button) { pendingAlert().answer(button); });
@@ -89,6 +92,11 @@ void DesktopBackend::followAlert(std::vector<runner::ScriptEvent>& out) {
 
 DesktopBackend::DesktopBackend(WindowPrefs prefs) : s_(std::make_unique<State>()) {
   s_->prefs = prefs;
+}
+
+void DesktopBackend::setClickToCarry(bool on, std::function<bool()> where) {
+  s_->input.clickToCarry = on;
+  s_->carryWhere = std::move(where);
 }
 DesktopBackend::~DesktopBackend() {
   stop();
@@ -124,6 +132,7 @@ void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
   followAlert(out);
   SDL_Event e;
   std::vector<runner::ScriptEvent> events;
+  if (s_->carryWhere) setCarryHere(s_->carryWhere(), s_->input, events);
   while (SDL_PollEvent(&e)) {
     if (s_->dialog.isOpen() && isDialogKey(e)) {
       s_->dialog.safeAnswer();

@@ -5,6 +5,7 @@
 // full-screen choice for next time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class DesktopBackend : public runner::Backend {
 
   // The window's icon, straight RGBA rows top to bottom; kept for a window opened later.
   void setIcon(int width, int height, std::vector<unsigned char> rgba);
+  // Click-to-carry for the mouse (see sdl_input.h), and where it applies, asked before each
+  // frame's input (none: everywhere).
+  void setClickToCarry(bool on, std::function<bool()> where = {});
   // What to open with next time: the last windowed size and whether it was full screen.
   WindowPrefs windowPrefs() const;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/application.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -32,6 +33,15 @@ void quitVideo() {
 
 bool isInvisible(const char* driver) {
   return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+// The sizes the game asked for before its view exists.
+void setContextSizes(const engine::GLContextAttrs& a) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
 }
 }  // namespace
 
@@ -78,9 +88,7 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, k.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, k.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, k.minor);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    setContextSizes(engine::Application::getGLContextAttrs());
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_Window* w = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -3,6 +3,7 @@
 #include "desktop/sdl_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "desktop/letterbox.h"
@@ -51,28 +52,54 @@ bool add(Out& out, std::optional<ScriptEvent> e) {
   return e.has_value();
 }
 
+// A press moved this far (window units) before its release is a drag, not a click.
+constexpr float kClickSlop = 8;
+
 void onMouseDown(const SDL_Event& e, InputState& s, Out& out) {
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+  float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+  s.pointerX = x;
+  s.pointerY = y;
+  if (s.carrying) {  // the second click: put the carried touch down where the pointer is
+    s.carrying = false;
+    s.swallowUp = true;
+    add(out, fromWindow(Type::Up, x, y, s));
+    return;
+  }
   if (s.fingerDown || s.mouseDown) return;
-  s.mouseDown = add(out, fromWindow(Type::Down, static_cast<float>(e.button.x),
-                                    static_cast<float>(e.button.y), s));
+  s.mouseDown = add(out, fromWindow(Type::Down, x, y, s));
+  s.carryPress = s.mouseDown && s.clickToCarry && s.carryHere;
+  s.pressX = x;
+  s.pressY = y;
 }
 
 void onMouseUp(const SDL_Event& e, InputState& s, Out& out) {
-  if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseDown)
+  if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+  if (s.swallowUp) {
+    s.swallowUp = false;
     return;
+  }
+  if (!s.mouseDown) return;
   s.mouseDown = false;
-  add(out, fromWindow(Type::Up, static_cast<float>(e.button.x), static_cast<float>(e.button.y), s));
+  float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+  if (s.carryPress && std::abs(x - s.pressX) <= kClickSlop &&
+      std::abs(y - s.pressY) <= kClickSlop) {
+    s.carrying = true;  // a click: the touch stays down and follows the pointer
+    return;
+  }
+  add(out, fromWindow(Type::Up, x, y, s));
 }
 
 void onMouseMove(const SDL_Event& e, InputState& s, Out& out) {
-  if (e.motion.which == SDL_TOUCH_MOUSEID || !s.mouseDown) return;
-  add(out,
-      fromWindow(Type::Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), s));
+  if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+  s.pointerX = static_cast<float>(e.motion.x);
+  s.pointerY = static_cast<float>(e.motion.y);
+  if (!s.mouseDown && !s.carrying) return;
+  add(out, fromWindow(Type::Move, s.pointerX, s.pointerY, s));
 }
 
 void onFingerDown(const SDL_Event& e, InputState& s, Out& out) {
-  if (s.fingerDown || s.mouseDown) return;
+  if (touchHeld(s)) return;
   s.fingerDown = add(out, fromFinger(Type::Down, e.tfinger, s));
   s.finger = e.tfinger.fingerId;
 }
@@ -103,8 +130,8 @@ void goBackground(InputState& s, Out& out) {
   if (s.background) return;
   s.background = true;
   // A touch held while the window goes away never gets its end.
-  if (s.mouseDown || s.fingerDown) out.push_back(at(Type::Cancel, 0, 0));
-  s.mouseDown = s.fingerDown = false;
+  if (touchHeld(s)) out.push_back(at(Type::Cancel, 0, 0));
+  dropTouches(s);
   out.push_back(at(Type::Background, 0, 0));
 }
 
@@ -162,6 +189,22 @@ constexpr Handler kHandlers[] = {
     {SDL_QUIT, onQuit},
 };
 }  // namespace
+
+bool touchHeld(const InputState& s) {
+  return s.mouseDown || s.fingerDown || s.carrying;
+}
+
+void dropTouches(InputState& s) {
+  s.mouseDown = s.fingerDown = s.carrying = s.carryPress = false;
+}
+
+void setCarryHere(bool here, InputState& s, std::vector<runner::ScriptEvent>& out) {
+  s.carryHere = here;
+  if (here || !s.carrying) return;
+  s.carrying = false;
+  auto e = fromWindow(Type::Cancel, s.pointerX, s.pointerY, s);
+  out.push_back(e ? *e : at(Type::Cancel, 0, 0));
+}
 
 void translateEvent(const SDL_Event& e, InputState& state, std::vector<runner::ScriptEvent>& out) {
   for (const auto& h : kHandlers)

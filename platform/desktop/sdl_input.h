@@ -3,6 +3,10 @@
 // restoring the window going to the background and coming back. The picture keeps the frame's
 // shape inside the window (bars fill the rest): a press on a bar is no touch, and a drag that
 // leaves the picture stays on its edge. F11 and Alt+Enter ask for full screen to be toggled.
+// Click-to-carry, for small or unsteady hands: a click (press and release in place) puts the
+// touch down and keeps it held, the pointer moves it with no button held, and the next click
+// lifts it there; a press dragged further than a few pixels is an ordinary drag. The game sees
+// ordinary touches either way, so a recorded run replays without the setting.
 #pragma once
 
 #include <SDL.h>
@@ -25,7 +29,21 @@ struct InputState {
   bool quit = false;
   bool resized = false;           // the window changed size since the flag was last cleared
   bool toggleFullscreen = false;  // asked for since the flag was last cleared
+
+  bool clickToCarry = false;  // the setting
+  bool carryHere = true;      // where the game wants it now (a press made elsewhere is a tap)
+  bool carrying = false;      // a click's touch is held with no button down
+  bool carryPress = false;    // the button went down where a click may carry
+  bool swallowUp = false;     // the release of the click that lifted a carried touch
+  float pressX = 0, pressY = 0, pointerX = 0, pointerY = 0;  // window units
 };
+
+// Whether the game holds a touch from this input (a button, a finger or a carried click).
+bool touchHeld(const InputState& s);
+// Forgets every held touch (the caller tells the game it was cancelled).
+void dropTouches(InputState& s);
+// Changes where click-to-carry applies; a touch carried when it stops applying is cancelled.
+void setCarryHere(bool here, InputState& s, std::vector<runner::ScriptEvent>& out);
 
 // Appends what e means to out (touches in design points) and updates state.
 void translateEvent(const SDL_Event& e, InputState& state, std::vector<runner::ScriptEvent>& out);

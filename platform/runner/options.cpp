@@ -12,6 +12,12 @@
 
 namespace runner {
 namespace {
+// The message alone, exit code 2: the whole option list would bury it.
+int usageError(const std::string& appName, const std::string& message) {
+  std::cerr << appName << ": " << message << "\nRun " << appName << " --help for the options.\n";
+  return 2;
+}
+
 // The whole text as a finite number: "nan", "inf" and anything strtod stops short of fail.
 bool finiteNumber(const std::string& text, double* out) {
   char* end = nullptr;
@@ -22,8 +28,9 @@ bool finiteNumber(const std::string& text, double* out) {
   return true;
 }
 
-// "768x1024": two whole numbers of pixels, each 1 to 16384.
-bool parseFrame(const std::string& text, int* w, int* h) {
+}  // namespace
+
+bool parseSize(const std::string& text, int* w, int* h) {
   const char* p = text.data();
   const char* end = p + text.size();
   auto side = [&](int* out) {
@@ -34,7 +41,6 @@ bool parseFrame(const std::string& text, int* w, int* h) {
   if (!side(w) || p == end || *p++ != 'x' || !side(h)) return false;
   return p == end;
 }
-}  // namespace
 
 const CLI::Validator& nonNegativeSeconds() {
   static const CLI::Validator v(
@@ -78,13 +84,11 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
-    std::cerr << e.what() << "\n\n" << app.help();
-    return 2;
+    return usageError(appName, e.what());
   }
   int w = 0, h = 0;
-  if (!parseFrame(frame, &w, &h)) {
-    std::cerr << "--frame: \"" << frame << "\" is not a size like 768x1024\n" << app.help();
-    return 2;
+  if (!parseSize(frame, &w, &h)) {
+    return usageError(appName, "--frame: \"" + frame + "\" is not a size like 768x1024");
   }
   opts.frameWidth = w;
   opts.frameHeight = h;
@@ -93,8 +97,7 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
     double t = -1;
     if (colon == std::string::npos || !finiteNumber(s.substr(0, colon), &t) || t < 0 ||
         colon + 1 >= s.size()) {
-      std::cerr << "--screenshot: \"" << s << "\" is not S:FILE\n" << app.help();
-      return 2;
+      return usageError(appName, "--screenshot: \"" + s + "\" is not S:FILE");
     }
     opts.screenshots.emplace_back(t, s.substr(colon + 1));
   }

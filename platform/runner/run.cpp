@@ -132,6 +132,8 @@ int RunLoop::start() {
     *s_->record << "# recorded input: time (s) event x y (design points)\n";
   }
 
+  // The game's GL attributes must be known before the backend makes its view.
+  s_->app.initGLContextAttrs();
   std::string error;
   if (!backend.start(opts, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -139,7 +141,6 @@ int RunLoop::start() {
   }
   s_->started = true;
   if (s_->hooks.beforeLaunch) s_->hooks.beforeLaunch();
-  s_->app.initGLContextAttrs();
   if (!s_->app.applicationDidFinishLaunching()) {
     stop();
     return 1;

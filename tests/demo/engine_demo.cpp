@@ -1,6 +1,7 @@
 // engine-demo: proves the runner without the game. A picture follows a dragged touch (in a
 // window: the mouse with its left button held) and logs where it was dropped; every touch
-// makes a sound; the back key fades to a second scene and back again.
+// makes a sound; the back key fades to a second scene, where the sample skeleton waves, and
+// back again.
 #include <cstdio>
 
 #include "engine/actions/actions.h"
@@ -12,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/skeleton_animation.h"
 #include "engine/scene/sprite.h"
 #include "runner/desktop_or_headless.h"
 #include "runner/run.h"
@@ -38,7 +40,17 @@ class DemoLayer : public Layer {
     piece->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.5f, 1.1f), ScaleTo::create(0.5f, 1.0f))));
 
-    auto hint = Label::createWithSystemFont("Drag the button. Esc: the other scene", "Arial", 28);
+    if (second) {
+      auto doctor = SkeletonAnimation::createWithFile("Skeleton_Doctor.json");
+      doctor->setPosition({win.width / 2 - 180, 120});
+      doctor->setAnimation(0, "wave", false);
+      doctor->addAnimation(0, "tap_jump", false);
+      doctor->addAnimation(0, "wave", true);
+      addChild(doctor, 0);
+    }
+    auto hint = Label::createWithSystemFont(
+        second ? "Esc: back to the first scene" : "Drag the button. Esc: the waving doctor",
+        "Arial", 28);
     hint->setColor(Color3B::black());
     hint->setPosition({win.width / 2, win.height - 60});
     addChild(hint, 2);

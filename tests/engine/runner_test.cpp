@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "runner/script.h"
 #include "test_support.h"
 
@@ -66,11 +68,11 @@ TEST(RunnerTest, WrongOptionsAndBadScriptsExitWithCodeTwo) {
     std::string args;
     const char* expect;
   } cases[] = {
-      {"--no-such-option", "Usage"},
+      {"--no-such-option", "--no-such-option"},
       {"--frame 12", "--frame"},
-      {"--until abc", "Usage"},
+      {"--until abc", "--until"},
       {"--screenshot nocolon", "--screenshot"},
-      {"--script " + dir + "/absent.txt", "Usage"},
+      {"--script " + dir + "/absent.txt", "absent.txt"},
       {"--headless --script " + dir + "/bad.txt", "bad.txt:2:"},
       {"--until nan", "--until"},
       {"--until inf", "--until"},
@@ -90,7 +92,8 @@ TEST(RunnerTest, WrongOptionsAndBadScriptsExitWithCodeTwo) {
     DemoRun r = runDemo(c.args);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("scene:"), std::string::npos);  // nothing ran
+    EXPECT_EQ(r.out.find("scene:"), std::string::npos);                   // nothing ran
+    EXPECT_LT(std::count(r.out.begin(), r.out.end(), '\n'), 4) << r.out;  // short, no option list
   }
 }
 

@@ -46,11 +46,13 @@ HintAnimation* Follower::hintLayer() {
   return nullptr;
 }
 
+// The wait counts from the end of the gesture before (or from the first look), across calls.
 bool Follower::waitForHand(double limit) {
-  double waited = 0;
-  for (; waited < limit; waited += kFrame) {
+  const double now = Director::getInstance()->getTime();
+  if (waitingSince_ < 0) waitingSince_ = now;
+  for (double waited = 0; waited < limit; waited += kFrame) {
     if (HintAnimation* h = hintLayer(); h && h->handShown()) {
-      longestWait_ = std::max(longestWait_, waited);
+      longestWait_ = std::max(longestWait_, Director::getInstance()->getTime() - waitingSince_);
       return true;
     }
     stepFrame();
@@ -104,6 +106,7 @@ bool Follower::followOne(double limit) {
                  Director::getInstance()->getTime(), showing_.size(), showing_.front().world.x,
                  showing_.front().world.y, showing_.back().world.x, showing_.back().world.y);
   play();
+  waitingSince_ = Director::getInstance()->getTime();
   ++followed_;
   return true;
 }

@@ -29,6 +29,10 @@ class Follower {
   bool followUntilScene(const std::string& scene, double limit, bool mustLeave = true);
 
   double longestWait() const { return longestWait_; }
+  void resetWaits() {
+    longestWait_ = 0;
+    waitingSince_ = -1;
+  }
   int hintsFollowed() const { return followed_; }
   const std::vector<Sample>& lastShowing() const { return showing_; }
 
@@ -38,7 +42,8 @@ class Follower {
   void play() const;
 
   std::vector<Sample> showing_;
-  double longestWait_ = 0;
+  double longestWait_ = 0;  // from the end of a gesture to the next hand
+  double waitingSince_ = -1;
   int followed_ = 0;
 };
 

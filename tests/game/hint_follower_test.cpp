@@ -27,6 +27,7 @@ TEST_P(HintFollowerTest, FinishesTheOperationAndComesBackByTheRoundFade) {
   ASSERT_TRUE(follower.followOne(10)) << "the level screen shows the card";
   ASSERT_TRUE(runUntilScene(phase, 5));
   const double started = engine::Director::getInstance()->getTime();
+  follower.resetWaits();  // the waits inside the operation
   const int adsBefore = host.count("showInterstitialAd");
   auto* op = layer<operation::OperationScene>();
   ASSERT_TRUE(follower.followUntilScene("LevelScreen", kOperationLimit))

@@ -1,4 +1,7 @@
 // The hint overlay: the ring's delay, pulse and hiding, and several overlays side by side.
+#include <functional>
+#include <vector>
+
 #include "HintAnimation.h"
 #include "game_test.h"
 
@@ -85,6 +88,46 @@ TEST_F(HintTest, OverlaysAreIndependent) {
   seconds(0.2);
   EXPECT_FALSE(seen(ring()));
   EXPECT_TRUE(seen(other->imgHintRound.get()));
+}
+
+// The hand's moves: where it is pressed down, over a few seconds, and whether it lifts again.
+TEST_F(HintTest, TheHandsMovesPressSlideAndLift) {
+  struct Case {
+    const char* name;
+    std::function<void(HintAnimation&)> start;
+    std::vector<Vec2> pressedAt;  // places it is seen pressed, in order (each at least once)
+  };
+  const Vec2 a{200, 300}, b{500, 300};
+  const std::vector<Case> cases{
+      {"one way, twice", [=](HintAnimation& h) { h.OneWayHintAnimation(a, b, 2); }, {a, b, a, b}},
+      {"two way", [=](HintAnimation& h) { h.TwoWayHintAnimation(a, b, 1); }, {a, b, a}},
+      {"hop", [=](HintAnimation& h) { h.jump_Animaion(a); }, {a, a}},
+      {"a gesture",
+       [=](HintAnimation& h) {
+         h.ShowGestureHint({{{a}}, {{b, a}}}, 1.0f);
+       },
+       {a, b, a}},
+  };
+  for (const Case& c : cases) {
+    hints->HideHint();
+    c.start(*hints);
+    std::vector<Vec2> seenPressed;
+    bool wasPressed = false;
+    for (int f = 0; f < 6 * 60; ++f) {
+      const bool pressed = hints->handPressed();
+      const Vec2 at = hints->imgHintHand->getPosition();
+      // A new press, or a pressed hand passing (a slide's frame near) the other place.
+      for (Vec2 place : {a, b})
+        if (pressed && at.distance(place) < 3 &&
+            (!wasPressed || seenPressed.empty() || seenPressed.back() != place))
+          seenPressed.push_back(place);
+      wasPressed = pressed;
+      frames(1);
+    }
+    ASSERT_GE(seenPressed.size(), c.pressedAt.size()) << c.name;
+    for (size_t i = 0; i < c.pressedAt.size(); ++i)
+      EXPECT_EQ(seenPressed[i], c.pressedAt[i]) << c.name << ", place " << i;
+  }
 }
 
 }  // namespace

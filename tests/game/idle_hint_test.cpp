@@ -6,6 +6,7 @@
 #include "HintAnimation.h"
 #include "IdleHint.h"
 #include "MainScreen.h"
+#include "Storyboard.h"
 #include "hint_follower.h"
 #include "phase4_fixture.h"
 
@@ -71,6 +72,13 @@ TEST_F(Phase4Test, NoHandWhileAToolIsCarriedOrInputIsOff) {
   EXPECT_NEAR(secondsUntilHand(10), 0.1 + IdleHint::kDelay, 0.05) << "...and four seconds after";
 }
 
+TEST_F(Phase4Test, NoHandWhileAPopupIsAboutToOpen) {
+  until(kInputOn);
+  p4().scheduleOnce([this](float) { p4().openPopup(); }, 6, "openPopup");
+  EXPECT_EQ(secondsUntilHand(5.9), -1);
+  EXPECT_NEAR(secondsUntilHand(10), 0.1 + IdleHint::kDelay, 0.05);
+}
+
 TEST_F(Phase4Test, AfterAStepTheHandWaitsForTheNextIconAndShowsIt) {
   playTools(0, 0);
   ASSERT_GE(secondsUntilHand(20), 0);
@@ -79,6 +87,25 @@ TEST_F(Phase4Test, AfterAStepTheHandWaitsForTheNextIconAndShowsIt) {
   ASSERT_TRUE(f.followOne(1));
   EXPECT_LT(f.lastShowing().front().world.distance(gametest::worldPosition(p4().icon(1))), 1.0f)
       << "the hand first shows on the icon it takes";
+}
+
+TEST_F(Phase4Test, AStoryboardPictureShowsTheNextHintsPathForTheFrameItIsTakenFrom) {
+  until(kInputOn + 0.5);
+  Storyboard::reset();
+  Storyboard::setDirectory(tempDir);
+  Storyboard::stepDone("Phase4", 0, 0);
+  ASSERT_EQ(Storyboard::due(1e9).size(), 1u);
+  engine::Node* path = p4().getChildByName("HintPath");
+  ASSERT_NE(path, nullptr);
+  // The hand where the finger goes down on the wipe's icon, dots up to the scrape.
+  auto* hand = dynamic_cast<engine::Sprite*>(path->getChildren().back().get());
+  ASSERT_NE(hand, nullptr);
+  EXPECT_LT(hand->getPosition().distance(p4().iconPoint(0)), 1.0f);
+  EXPECT_GT(path->getChildrenCount(), 5u);
+  Storyboard::due(1e9);
+  EXPECT_EQ(p4().getChildByName("HintPath"), nullptr) << "gone once its picture is taken";
+  Storyboard::setDirectory("");
+  Storyboard::reset();
 }
 
 TEST_F(GameTest, SwitchedOffThereIsNoHandAnywhere) {
@@ -99,6 +126,14 @@ TEST_F(GameTest, OnTheMainScreenTheHandPressesThePlayButton) {
     EXPECT_TRUE(button.containsPoint(screen->convertToNodeSpace(s.world)));
   }
   EXPECT_TRUE(runUntilScene("LevelScreen", 5)) << "pressing where it pressed plays";
+}
+
+TEST_F(GameTest, NoHandWhileTheExitDialogWaitsForAnAnswer) {
+  start(MainScreen::createScene);
+  seconds(2.1);
+  backKey();
+  ASSERT_EQ(host.count("showNativeAlert"), 1);
+  EXPECT_EQ(secondsUntilHand(10), -1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Phase1's plan of play. Targets are the tools' own target points; the finger goes where the
-// tool's tip offset (from its row) puts the active area on them, one move a frame, a few points at
-// a time.
+// Phase1's plan of play. Targets are the markers the tools' rows show, else points inside the
+// tools' own targets; the finger goes where the tool's tip offset (from its row) puts the active
+// area on them, one move a frame, a few points at a time.
 #include "phase1_plan.h"
 
 #include "engine/scene/sprite.h"
@@ -35,6 +35,7 @@ double Plan::rub(int tool, double t, Vec2 centre, int moves) {
 double Plan::tool(int tool, double t) {
   const float off = off_;
   const Vec2 chest(397, 497 - off);
+  auto mark = [&](size_t k = 0) { return playplan::markerTarget(scene_, tool, k); };
   auto once = [&](Vec2 tipAt, double settle) { return lift(carry(tool, t, tipAt) + 0.1) + settle; };
   auto twice = [&](Vec2 tipAt, double settle) {
     double second = lift(carry(tool, t, tipAt) + 0.1) + 1.1;
@@ -46,29 +47,29 @@ double Plan::tool(int tool, double t) {
   };
   switch (tool) {
     case 0:
-      return once({397, 645}, 5.1);
+      return once(mark(), 5.1);
     case 1:
-      return once({499, 573 - off}, 5.1);
+      return once(mark(), 5.1);
     case 2: {
-      double k = once({153, 230}, 0.3);
+      double k = once(mark(), 0.3);
       for (int turn = 0; turn < 3; ++turn) k = tap(k, {416, 167}) + 1.1;
       return k + 0.5;
     }
     case 3:
-      return once({347, 808}, 1.6);
+      return once(mark(), 1.6);
     case 4:
-      return once({406, 397}, 2.9);
+      return once(mark(), 2.9);
     case 5:
-      return once({312, 402}, 2.2);
+      return once(mark(), 2.2);
     case 6:
     case 7:
       return paint(tool, t, {399, 627 - off}, {399, 360 - off}) + 1.6;
     case 8:
       return rub(tool, t, chest, 56) + 1.2;
     case 9:
-      return once(chest, 3.6);
+      return once(mark(), 3.6);
     case 10:
-      return twice(chest, 3.6);
+      return twice(mark(), 3.6);
     case 11: {
       std::vector<Vec2> path;  // the dots not passed yet; a passed one lies far away, put by
       for (const engine::Sprite* dot : playplan::namedList(scene_, "cutterHints"))
@@ -81,16 +82,16 @@ double Plan::tool(int tool, double t) {
     case 12:
       return twice({394, 487 - off}, 1.8);
     case 13:
-      return pair({189, 697}, {580, 532}, 1.8, 2.7);
+      return pair(mark(0), mark(1), 1.8, 2.7);
     case 14:
-      return pair({360, 616}, {77, 794}, 1.8, 2.7);
+      return pair(mark(0), mark(1), 1.8, 2.7);
     case 15:
-      return pair({376, 709}, {518, 626}, 3.3, 3.6);
+      return pair(mark(0), mark(1), 3.3, 3.6);
     case 16: {
       return placeBone(twice({414, 507 - off}, 2.1));  // the hand holds it out 2.0 s later
     }
     case 17:
-      return twice(chest, 3.6);
+      return twice(mark(), 3.6);
     case 18:
       return paint(tool, t, {396, 610 - off}, {396, 390 - off}) + 3.6;
     case 19:

@@ -1,6 +1,6 @@
-// Phase2's plan of play. Targets are the tools' own target points; the finger goes where the
-// tool's tip offset (from its row) puts the active area on them, one move a frame, a few points at
-// a time.
+// Phase2's plan of play. Targets are the markers the tools' rows show, else points inside the
+// tools' own targets; the finger goes where the tool's tip offset (from its row) puts the active
+// area on them, one move a frame, a few points at a time.
 #include "phase2_plan.h"
 
 #include <functional>
@@ -16,7 +16,6 @@ using playplan::kFineStep;
 
 constexpr Vec2 kChest{397, 497};
 constexpr Vec2 kHeartCovers{394, 487};  // the middle of the covers' target square
-constexpr Vec2 kSoreSpot{325, 791};
 constexpr Vec2 kPump{418, 322};
 
 using Step = std::function<double(Plan&, int tool, double t)>;
@@ -31,6 +30,17 @@ Step twice(Vec2 tip, double settle) {
     return p.once(tool, p.once(tool, t, tip) + 1.1, tip) + settle;
   };
 }
+// The same on the marker the tool's row shows.
+Step onMarker(double settle) {
+  return [=](Plan& p, int tool, double t) {
+    return p.once(tool, t, playplan::markerTarget(p.scene(), tool)) + settle;
+  };
+}
+Step twiceOnMarker(double settle) {
+  return [=](Plan& p, int tool, double t) {
+    return twice(playplan::markerTarget(p.scene(), tool), settle)(p, tool, t);
+  };
+}
 
 std::vector<Vec2> stitchPoints(const Phase2& s) {
   std::vector<Vec2> at;
@@ -41,16 +51,16 @@ std::vector<Vec2> stitchPoints(const Phase2& s) {
 
 const std::vector<Step>& steps() {
   static const std::vector<Step> table{
-      once({400, 780}, 5.1),
-      once({499, 573}, 5.1),
+      onMarker(5.1),
+      onMarker(5.1),
       [](Plan& p, int tool, double t) {  // set down on the arm, then three presses
-        double k = p.once(tool, t, {156, 375}) + 0.3;
+        double k = p.once(tool, t, playplan::markerTarget(p.scene(), tool)) + 0.3;
         for (int press = 0; press < 3; ++press) k = p.tap(k, kPump) + 0.6;
         return k + 0.9;
       },
-      once({326, 935}, 1.6),
+      onMarker(1.6),
       once({426, 581}, 2.9),
-      once({294, 565}, 2.2),
+      onMarker(2.2),
       [](Plan& p, int tool, double t) {
         return p.paint(tool, t, {399, 627}, {399, 360}) + 1.6;
       },
@@ -58,8 +68,8 @@ const std::vector<Step>& steps() {
         return p.paint(tool, t, {399, 627}, {399, 360}) + 1.6;
       },
       [](Plan& p, int tool, double t) { return p.rub(tool, t, kChest, 56) + 1.2; },
-      once(kChest, 3.6),
-      twice(kChest, 3.6),
+      onMarker(3.6),
+      twiceOnMarker(3.6),
       [](Plan& p, int tool, double t) {
         std::vector<Vec2> dots;  // the dots not passed yet; a passed one lies far away
         for (const engine::Sprite* dot : playplan::namedList(p.scene(), "cutterHints"))
@@ -67,22 +77,23 @@ const std::vector<Step>& steps() {
         return p.path(tool, t, dots) + 3.6;
       },
       twice(kHeartCovers, 1.8),
-      once({358, 847}, 1.6),
+      onMarker(1.6),
       [](Plan& p, int tool, double t) {  // the lower clip first: the way up passes it
         return p.once(tool, p.once(tool, t, {377, 768}) + 0.2, {382, 842}) + 1.6;
       },
-      once(kSoreSpot, 3.1),
+      onMarker(3.1),
       [](Plan& p, int tool, double t) {
-        return p.carryThenFinger(tool, t, kSoreSpot, {393, 257}) + 2.1;
+        return p.carryThenFinger(tool, t, playplan::markerTarget(p.scene(), tool), {393, 257}) +
+               2.1;
       },
       once({326, 800}, 1.6),
       [](Plan& p, int tool, double t) { return p.path(tool, t, stitchPoints(p.scene())) + 3.6; },
-      once(kSoreSpot, 3.6),
+      onMarker(3.6),
       [](Plan& p, int tool, double t) {  // the hand holds the bone out 2.0 s later
         double back = p.once(tool, p.once(tool, t, kHeartCovers) + 1.1, kHeartCovers) + 2.1;
         return p.placeBone(back);
       },
-      twice(kChest, 3.6),
+      twiceOnMarker(3.6),
       [](Plan& p, int tool, double t) {
         return p.paint(tool, t, {396, 610}, {396, 390}) + 3.6;
       },

@@ -19,9 +19,10 @@ constexpr double kLift = 0.1;  // the finger stays a moment before it lifts
 constexpr double kTapGap = 0.15;
 
 struct Application {
-  std::vector<Vec2> path;  // where the working end goes, in order
-  int rubs = 0;            // short moves back and forth at the end of the path
-  double settle = 0.3;     // from the lift to the next touch
+  std::vector<Vec2> path = {};     // where the working end goes, in order
+  std::vector<size_t> rings = {};  // or through the rings of these hints of the tool's row
+  int rubs = 0;                    // short moves back and forth at the end of the path
+  double settle = 0.3;             // from the lift to the next touch
 };
 
 struct ToolPlan {
@@ -35,22 +36,20 @@ const ToolPlan kTools[] = {
     // 1: on the belly; the next icon slides in from 3.0 s
     {0, {{.path = {{483, 548}}, .settle = 4.1}}},
     // 2: the far working end in the mouth
-    {1, {{.path = {{382, 762}}, .settle = 4.1}}},
+    {1, {{.rings = {0}, .settle = 4.1}}},
     // 3: the probe on the belly; 4.0 s hold
     {2, {{.path = {{505, 492}}, .settle = 4.1}}},
     // 4: the camera stood by the bed (its presses are taps, below)
-    {3, {{.path = {{653, 494}}, .settle = 0.2}}},
+    {3, {{.rings = {0}, .settle = 0.2}}},
     // 5: 52 counted moves over the belly
     {4, {{.path = {{450, 540}}, .rubs = 60, .settle = 2.1}}},
     // 6: the duck
     {5, {{.path = {{380, 527}}, .settle = 1.6}}},
     // 7: one sweep over the four balls of gunk
-    {6, {{.path = {{414, 504}, {461, 429}, {341, 420}, {336, 486}}, .settle = 2.1}}},
+    {6, {{.rings = {0, 1, 2, 3}, .settle = 2.1}}},
     // 8: one spot per pick; the icon is back 1.5 s later
     {7,
-     {{.path = {{469, 481}}, .settle = 1.6},
-      {.path = {{448, 377}}, .settle = 1.6},
-      {.path = {{339, 383}}, .settle = 2.6}}},
+     {{.rings = {0}, .settle = 1.6}, {.rings = {1}, .settle = 1.6}, {.rings = {2}, .settle = 2.6}}},
     // 9: 51 moves put the powder on
     {8, {{.path = {{450, 540}}, .rubs = 60, .settle = 1.6}}},
     // 10: 50 moves spread it thin
@@ -159,8 +158,11 @@ double Plan::camera(double t) {
 double Plan::panelTool(int tool, double t) {
   const ToolPlan* plan = toolPlan(tool);
   if (!plan) return t;
-  for (const Application& a : plan->applications)
-    t = carry(t, icon_, a.path, scene_.tipOffset(tool), a.rubs) + a.settle;
+  for (const Application& a : plan->applications) {
+    std::vector<Vec2> path = a.path;
+    for (size_t k : a.rings) path.push_back(playplan::ringTarget(scene_, tool, k));
+    t = carry(t, icon_, path, scene_.tipOffset(tool), a.rubs) + a.settle;
+  }
   return t;
 }
 

@@ -18,7 +18,8 @@ class Phase4BadInputTest : public Phase4Test, public testing::WithParamInterface
     // Where the finger puts the current tool's working end on its targets, and the icon.
     std::vector<Vec2> hot{phase4plan::kIcon};
     const int tool = std::max(p4().currentTool(), 0);
-    for (Vec2 target : phase4plan::tipTargets(tool)) hot.push_back(target - p4().tipOffset(tool));
+    for (Vec2 target : phase4plan::Plan(p4()).tipTargets(tool))
+      hot.push_back(target - p4().tipOffset(tool));
     randomStrokes(rng, hot, phase4plan::kIcon);
     if (!layer<Phase4>()) return;
     EXPECT_EQ(p4().hitArea(), nullptr);

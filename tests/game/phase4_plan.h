@@ -29,12 +29,11 @@ class Plan : public playplan::Finger {
   // picked (or, after the last, when the operation has ended).
   double tool(int tool, double t);
   double tools(int first, int last, double t = kFirstTouch);
+  // Every point the plan takes the working end of `tool` to.
+  std::vector<Vec2> tipTargets(int tool) const;
 
  private:
   const Phase4& scene_;
 };
-
-// Every point the plan takes the working end of `tool` to.
-std::vector<Vec2> tipTargets(int tool);
 
 }  // namespace phase4plan

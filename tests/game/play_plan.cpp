@@ -27,6 +27,16 @@ Vec2 iconPoint(const operation::OperationScene& scene, int tool) {
   return panel ? panel->nodeToParentTransform().apply(scene.home(tool)) : Vec2();
 }
 
+Vec2 markerTarget(const operation::OperationScene& scene, int tool, size_t k) {
+  const operation::ToolRow* row = scene.toolRow(tool);
+  return row && k < row->markers.size() ? row->markers[k].at : operation::OperationScene::kSentinel;
+}
+
+Vec2 ringTarget(const operation::OperationScene& scene, int tool, size_t k) {
+  const operation::ToolRow* row = scene.toolRow(tool);
+  return row && k < row->hints.size() ? row->hints[k].at : operation::OperationScene::kSentinel;
+}
+
 void Finger::add(double t, Event::Kind k, Vec2 p) {
   events_.push_back({t, k, worldOf_ ? worldOf_->convertToWorldSpace(p) : p});
   finger_ = p;

@@ -44,6 +44,10 @@ std::vector<engine::Sprite*> namedList(const engine::Node& root, const std::stri
 
 // Where the icon of `tool` stands in the operation layer: its home on the panel.
 Vec2 iconPoint(const operation::OperationScene& scene, int tool);
+// The targets a tool's row shows at its pick: where its marker `k` pulses, or the ring of its
+// hint `k`; the sentinel when the row has none.
+Vec2 markerTarget(const operation::OperationScene& scene, int tool, size_t k = 0);
+Vec2 ringTarget(const operation::OperationScene& scene, int tool, size_t k = 0);
 
 // A finger's touches. Gestures are given in the operation layer's points; each event keeps the
 // point in `worldOf`'s world space, or as given when there is none.

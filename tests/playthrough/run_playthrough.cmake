@@ -4,7 +4,7 @@
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --headless --store ${WORK}/store.json --settings ${WORK}/settings.json ${ARGS}
+execute_process(COMMAND ${GAME} --headless --store ${WORK}/store.json --settings ${WORK}/settings.json --verbose ${ARGS}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${WORK}/log.txt "${err}${out}")
 if(NOT rc STREQUAL RC)

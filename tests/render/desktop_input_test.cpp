@@ -58,8 +58,8 @@ struct Want {
   float x, y;
 };
 
-void expectEvents(const std::vector<SDL_Event>& in, const std::vector<Want>& want) {
-  InputState s;
+void expectEvents(const std::vector<SDL_Event>& in, const std::vector<Want>& want,
+                  InputState s = {}) {
   s.windowWidth = 384;  // half the design size: exact fit doubles
   s.windowHeight = 512;
   std::vector<runner::ScriptEvent> out;
@@ -78,6 +78,66 @@ TEST(DesktopInput, TheLeftMouseButtonIsTheTouch) {
                 mouse(SDL_MOUSEMOTION, 110, 60), mouse(SDL_MOUSEBUTTONUP, 120, 500),
                 mouse(SDL_MOUSEMOTION, 130, 70)},
                {{Type::Down, 200, 924}, {Type::Move, 220, 904}, {Type::Up, 240, 24}});
+}
+
+// Click-to-carry: the state a player with the setting on starts from.
+InputState carrying() {
+  InputState s;
+  s.clickToCarry = true;
+  return s;
+}
+
+TEST(DesktopInput, WithClickToCarryAClickPicksUpThePointerCarriesAndTheNextClickPutsDown) {
+  expectEvents({mouse(SDL_MOUSEBUTTONDOWN, 100, 50), mouse(SDL_MOUSEBUTTONUP, 103, 52),
+                mouse(SDL_MOUSEMOTION, 110, 60), mouse(SDL_MOUSEMOTION, 120, 70),
+                mouse(SDL_MOUSEBUTTONDOWN, 130, 80), mouse(SDL_MOUSEBUTTONUP, 130, 80),
+                mouse(SDL_MOUSEMOTION, 140, 90)},
+               {{Type::Down, 200, 924},
+                {Type::Move, 220, 904},
+                {Type::Move, 240, 884},
+                {Type::Up, 260, 864}},
+               carrying());
+}
+
+TEST(DesktopInput, WithClickToCarryADragIsStillADrag) {
+  expectEvents({mouse(SDL_MOUSEBUTTONDOWN, 100, 50), mouse(SDL_MOUSEMOTION, 150, 50),
+                mouse(SDL_MOUSEBUTTONUP, 150, 50), mouse(SDL_MOUSEMOTION, 160, 50)},
+               {{Type::Down, 200, 924}, {Type::Move, 300, 924}, {Type::Up, 300, 924}}, carrying());
+}
+
+TEST(DesktopInput, ClickToCarryLeavesClicksPlainWhereItDoesNotApply) {
+  InputState menus = carrying();
+  menus.carryHere = false;
+  expectEvents({mouse(SDL_MOUSEBUTTONDOWN, 100, 50), mouse(SDL_MOUSEBUTTONUP, 100, 50)},
+               {{Type::Down, 200, 924}, {Type::Up, 200, 924}}, menus);
+}
+
+TEST(DesktopInput, ACarriedTouchIsCancelledWhenCarryingStopsOrTheWindowGoes) {
+  for (bool minimise : {false, true}) {
+    InputState s = carrying();
+    s.windowWidth = 384;
+    s.windowHeight = 512;
+    std::vector<runner::ScriptEvent> out;
+    for (const auto& e : {mouse(SDL_MOUSEBUTTONDOWN, 100, 50), mouse(SDL_MOUSEBUTTONUP, 100, 50),
+                          mouse(SDL_MOUSEMOTION, 110, 60)})
+      translateEvent(e, s, out);
+    EXPECT_TRUE(touchHeld(s));
+    translateEvent(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), s, out);  // one touch at a time
+    if (minimise)
+      translateEvent(window(SDL_WINDOWEVENT_MINIMIZED), s, out);
+    else
+      setCarryHere(false, s, out);
+    EXPECT_FALSE(touchHeld(s));
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_EQ(out[2].type, Type::Cancel) << minimise;
+    // The next click is an ordinary one again (the window came back, or it is a menu).
+    out.clear();
+    s.background = false;
+    translateEvent(mouse(SDL_MOUSEBUTTONDOWN, 10, 10), s, out);
+    translateEvent(mouse(SDL_MOUSEBUTTONUP, 10, 10), s, out);
+    ASSERT_EQ(out.size(), minimise ? 1u : 2u);  // after minimising, carrying still applies
+    EXPECT_EQ(out[0].type, Type::Down);
+  }
 }
 
 TEST(DesktopInput, OtherButtonsAndMouseEventsMadeFromTouchesAreDropped) {

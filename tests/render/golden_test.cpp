@@ -13,6 +13,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/progress_timer.h"
 #include "engine/scene/render_texture.h"
+#include "engine/scene/skeleton_animation.h"
 #include "engine/scene/sprite.h"
 #include "render_support.h"
 
@@ -191,6 +192,20 @@ int squeezedLayer(Layer& l, RenderTest&) {
   return 0;
 }
 
+// The sample skeleton, a third of its size, standing in the middle; `at` seconds into its wave.
+std::function<int(Layer&, RenderTest&)> waving(float at) {
+  return [at](Layer& l, RenderTest&) {
+    FileUtils::getInstance()->setDefaultResourceRoot(std::string(PS_SOURCE_DIR) + "/assets/DATA");
+    auto doctor = SkeletonAnimation::createWithFile("Skeleton_Doctor.json");
+    doctor->setScale(0.4f);
+    doctor->setPosition({kW / 2.f - 10, 10});
+    l.addChild(doctor);
+    doctor->setAnimation(0, "wave", true);
+    doctor->advance(at);
+    return 0;
+  };
+}
+
 const GoldenScene kScenes[] = {
     {"sprite_transforms",
      spriteTransforms,
@@ -223,6 +238,14 @@ const GoldenScene kScenes[] = {
       {{150, 82}, kBg, "midpoint (0.5, 0): the top half is gone"}}},
     {"label", label, {{{8, 72}, kBg, "nothing left of the text"}}},
     {"particle_burst", particleBurst, {{{8, 8}, kBg, "nothing in the corner"}}},
+    {"skeleton_arm_up",
+     waving(0),
+     {{{8, 8}, kBg, "nothing in the corner"},
+      {{112, 112}, {255, 255, 255}, "the raised arm's sleeve, straight up"}}},
+    {"skeleton_arm_out",
+     waving(0.3f),
+     {{{112, 112}, kBg, "the arm is no longer straight up"},
+      {{131, 103}, {255, 255, 255}, "the sleeve turned 35 degrees outwards"}}},
     {"layer_scaled_y",
      squeezedLayer,
      {{{96, 4}, kBg, "below the squeezed layer: the grey behind"},

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "desktop/desktop_backend.h"
 #include "engine/io/image_decoder.h"
 #include "engine/scene/layer.h"
@@ -36,19 +38,32 @@ class WindowTest : public testing_support::EngineTest {
     backend.reset();
     EngineTest::TearDown();
   }
-  // Lets the window system deliver what was asked for, then takes the backend's input.
-  std::vector<runner::ScriptEvent> poll() {
+  // Lets the window system deliver what was asked for (within 3 s, however busy the machine),
+  // then a little more, taking the backend's input all along.
+  void pollUntil(const std::function<bool()>& done) {
     std::vector<runner::ScriptEvent> out;
-    for (int i = 0; i < 10; ++i) {
+    int settle = 5;
+    for (int i = 0; i < 150 && settle > 0; ++i) {
       SDL_Delay(20);
       SDL_PumpEvents();
       backend->pollInput(out);
+      if (done()) --settle;
     }
-    return out;
   }
   void resize(int w, int h) {
     SDL_SetWindowSize(window, w, h);
-    poll();
+    pollUntil([&] {
+      desktop::WindowPrefs p = backend->windowPrefs();
+      return p.width == w && p.height == h;
+    });
+  }
+  bool fullscreen() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+  void waitForFullscreen(bool on) {
+    pollUntil([&] {
+      int w = 0;
+      SDL_GL_GetDrawableSize(window, &w, nullptr);
+      return fullscreen() == on && backend->windowPrefs().fullscreen == on && (w == 1280) == on;
+    });
   }
   void push(SDL_Event e) {
     SDL_PushEvent(&e);
@@ -131,8 +146,8 @@ TEST_F(WindowTest, ATallerWindowPutsTheBarsAboveAndBelow) {
 TEST_F(WindowTest, F11TogglesFullScreenAndTheWindowedSizeIsWhatIsRemembered) {
   resize(700, 900);
   key(SDLK_F11);
-  poll();
-  EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  waitForFullscreen(true);
+  EXPECT_TRUE(fullscreen());
   desktop::WindowPrefs full = backend->windowPrefs();
   EXPECT_TRUE(full.fullscreen);
   EXPECT_EQ(full.width, 700);
@@ -144,8 +159,8 @@ TEST_F(WindowTest, F11TogglesFullScreenAndTheWindowedSizeIsWhatIsRemembered) {
   EXPECT_LT(brightness(*img, 10, 512), 10);
   EXPECT_GT(brightness(*img, 640, 512), 245);
   key(SDLK_RETURN, KMOD_LALT);
-  poll();
-  EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  waitForFullscreen(false);
+  EXPECT_FALSE(fullscreen());
   EXPECT_FALSE(backend->windowPrefs().fullscreen);
   EXPECT_TRUE(events.empty());  // the game hears neither key
 }

@@ -7,6 +7,10 @@
 namespace engine {
 
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The game's own debug lines (the touch point at every release, step counters): written like
+// log's lines while debug lines are on (the default), dropped while they are off.
+void debugLog(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void setDebugLines(bool on);
 void logLine(const std::string& line);
 // Prefix every line with the game time ("12.345 ") taken from this clock; empty: no prefix.
 void setLogClock(std::function<double()> clock);

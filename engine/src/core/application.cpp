@@ -9,6 +9,10 @@ Application*& app() {
   static Application* a = nullptr;
   return a;
 }
+GLContextAttrs& glAttrs() {
+  static GLContextAttrs a;
+  return a;
+}
 Platform*& platform() {
   static Platform* p = nullptr;
   return p;
@@ -23,6 +27,12 @@ Application::~Application() {
 }
 Application* Application::getInstance() {
   return app();
+}
+void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
+  glAttrs() = attrs;
+}
+GLContextAttrs Application::getGLContextAttrs() {
+  return glAttrs();
 }
 
 Platform* Platform::current() {

@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 
 import registry  # noqa: E402
 import levels  # noqa: E402
+import skeleton  # noqa: E402
 
 levels.load_pictures()  # each module registers its pictures
 
@@ -67,11 +68,14 @@ def main():
         shutil.rmtree(svgdir, ignore_errors=True)
     for e in errors:
         print(e, file=sys.stderr)
+    if not a.only or any(s in 'Skeleton_Doctor.json' for s in a.only):
+        skeleton.write_skeleton(a.out)
     if not a.only:
         with open(a.manifest, 'w') as fh:
             fh.write('name\tkind\tsize\tshows\treason\n')
             for p in sorted(registry.PICTURES, key=lambda p: p.name.lower()):
                 fh.write('%s\tpicture\t%dx%d\t%s\t%s\n' % (p.name, p.w, p.h, p.shows, p.reason))
+            fh.write(skeleton.MANIFEST_ROW)
         with open(a.parts, 'w') as fh:
             fh.write('name\tpart\tx\ty\tw\th\n')
             for row in sorted(registry.PARTS):

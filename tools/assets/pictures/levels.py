@@ -24,5 +24,5 @@ def cards():
 
 def load_pictures():
     """Registers every picture: the shared ones, the menus' and each level's module."""
-    for name in ['common', 'menus'] + [r[3] for r in rows()]:
+    for name in ['common', 'menus', 'skeleton'] + [r[3] for r in rows()]:
         importlib.import_module(name)

@@ -338,3 +338,37 @@ def loading(c, p):
     for i in range(8):
         a = math.radians(i * 45)
         c.circle(70 + 48 * math.cos(a), 70 + 48 * math.sin(a), 8 + i * 1.2, fill=cols[i], sw=3)
+
+
+# ---------------------------------------------------------------- the grown-ups' gate
+# Shown over the main menu before a store page opens. It lies in the scene, not in the 0.8
+# layer, so its pictures are drawn 1:1.
+@picture('Gate_Panel.png', 600, 820, 'a rounded cream card with a lilac top band and a little padlock: '
+         'the grown-ups\' gate that stands before a store page',
+         'holds the question at its top and the ten number keys below', stretch=None)
+def gate_panel(c, p):
+    w, h = p.vw, p.vh
+    c.path(rrect_path(8, 14, w - 16, h - 22, 44), fill=LAV_D, sw=6)
+    c.path(rrect_path(8, 8, w - 16, h - 22, 44), fill=CREAM, sw=6)
+    c.path(rrect_path(8, 8, w - 16, 92, 44), fill=LAV, sw=6)
+    c.rect(12, 64, w - 24, 40, fill=LAV, stroke=None)
+    c.line(10, 100, w - 10, 100, sw=6)
+    # the padlock
+    c.path('M%s,%s v-14 a22,22 0 0 1 44,0 v14' % (f(60), f(64)), fill=None, sw=8)
+    c.path('M%s,%s v-14 a22,22 0 0 1 44,0 v14' % (f(60), f(64)), fill=None, stroke=STEEL, sw=4)
+    c.rect(50, 58, 64, 36, r=8, fill=GOLD, sw=4)
+    c.circle(82, 74, 5, fill=OUT, stroke=None)
+
+
+@picture('Gate_Key.png', 120, 120, 'a round white number key with a lilac rim (the number is written on it)',
+         '120 px keys 140 apart: easy for a grown-up\'s finger, with room between them', stretch=None)
+def gate_key(c, p):
+    button(c, 60, 60, 52, WHITE, '#ded5ff', ring=LAV)
+
+
+@picture('Gate_Close.png', 96, 96, 'a small round coral button with a white cross: close the gate',
+         'at the gate\'s top right corner; 96 px', stretch=None)
+def gate_close(c, p):
+    button(c, 48, 48, 40, CORAL, CORAL_D)
+    c.line(34, 34, 62, 62, stroke=WHITE, sw=8)
+    c.line(62, 34, 34, 62, stroke=WHITE, sw=8)

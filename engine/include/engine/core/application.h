@@ -6,6 +6,12 @@
 
 namespace engine {
 
+// What the game asks of the GL context. The platform reads it before it makes its view: the
+// desktop asks SDL for these sizes, a phone's Java side reads them through the glue.
+struct GLContextAttrs {
+  int red = 8, green = 8, blue = 8, alpha = 0, depth = 0, stencil = 0;
+};
+
 class Application {
  public:
   Application();
@@ -15,7 +21,10 @@ class Application {
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() {}
   virtual void applicationWillEnterForeground() {}
+  // Called before the platform makes its view; the game sets its attributes here.
   virtual void initGLContextAttrs() {}
+  static void setGLContextAttrs(const GLContextAttrs& attrs);
+  static GLContextAttrs getGLContextAttrs();
 
   // The device's two-letter language code ("en", "de", ...).
   std::string getCurrentLanguageCode() const { return languageCode_; }

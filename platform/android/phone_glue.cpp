@@ -1,0 +1,269 @@
+// The load hook and the engine's native methods. Everything runs on the thread that called
+// start (a phone's render thread); a call from another thread, before the start or after the
+// end is refused with one log line.
+#include "android/phone_glue.h"
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "android/java_services.h"
+#include "android/jni_support.h"
+#include "android/phone_backend.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/application.h"
+#include "engine/io/file_utils.h"
+#include "engine/io/store.h"
+#include "engine/log.h"
+#include "engine_glue_class.h"
+#include "runner/run.h"
+
+namespace phone {
+namespace {
+
+using runner::ScriptEvent;
+constexpr int kLargestSide = 16384;
+constexpr int kDefaultWidth = 768, kDefaultHeight = 1024;
+// Lines logged before the glue object arrives, handed to it when it does.
+constexpr size_t kEarlyLines = 200;
+
+struct Glue {
+  std::shared_ptr<JavaServices> services;
+  std::unique_ptr<PhoneBackend> backend;
+  runner::RunOptions opts;
+  runner::RunHooks hooks;
+  std::unique_ptr<runner::RunLoop> loop;
+  std::thread::id thread;
+  bool traceAudio = false;
+  bool logTime = false;
+  bool ended = false;  // the game ended itself; stop() has nothing left to do
+  std::deque<std::string> early;
+  bool inJavaLog = false;
+};
+
+Glue& glue() {
+  static Glue g;
+  return g;
+}
+
+bool running() {
+  return glue().loop && glue().loop->running();
+}
+
+void keepEarly(const std::string& line) {
+  auto& early = glue().early;
+  if (early.size() == kEarlyLines) early.pop_front();
+  early.push_back(line);
+}
+
+// Each log line goes to the glue's log under the tag "main"; a line the Java log itself
+// causes (it threw) stays on standard error.
+void toJavaLog(const std::string& line) {
+  Glue& g = glue();
+  if (g.inJavaLog || !g.services || !g.services->has(Service::Log)) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return;
+  }
+  g.inJavaLog = true;
+  jnisupport::Args a(g.services->env());
+  g.services->call(Service::Log, a.str("main").str(line));
+  g.inJavaLog = false;
+}
+
+void connectLog() {
+  engine::setLogQuiet(true);
+  engine::setLogSink(toJavaLog);
+  auto early = std::move(glue().early);
+  glue().early.clear();
+  for (const std::string& line : early) toJavaLog(line);
+}
+
+void disconnectLog() {
+  engine::setLogSink({});
+  engine::setLogQuiet(false);
+}
+
+// A frame size a phone could have; anything else is replaced by the default portrait frame.
+std::pair<int, int> saneFrame(jint w, jint h) {
+  if (w > 0 && h > 0 && w <= kLargestSide && h <= kLargestSide) return {w, h};
+  engine::log("phone: a %dx%d frame cannot be; starting at %dx%d", static_cast<int>(w),
+              static_cast<int>(h), kDefaultWidth, kDefaultHeight);
+  return {kDefaultWidth, kDefaultHeight};
+}
+
+void release() {
+  Glue& g = glue();
+  if (g.loop) g.loop->stop();
+  g.loop.reset();
+  g.backend.reset();
+  engine::UserDefault::setBackend(nullptr);
+  engine::AudioEngine::getInstance()->setBackend(nullptr);
+  disconnectLog();
+  g.services.reset();
+}
+
+jboolean start(JNIEnv* env, jobject services, jint width, jint height) {
+  Glue& g = glue();
+  if (running()) {
+    engine::log("phone: start: the game is running already");
+    return JNI_TRUE;
+  }
+  engine::Application* app = engine::Application::getInstance();
+  if (!services || !app) {
+    engine::log("phone: start: %s; the game does not start",
+                services ? "the library made no application at load" : "no glue object was given");
+    return JNI_FALSE;
+  }
+  g.services = std::make_shared<JavaServices>(env, services);
+  connectLog();
+  engine::UserDefault::setBackend(makeJavaStore(g.services));
+  engine::AudioEngine::getInstance()->setBackend(makeJavaAudio(g.services));
+  auto [w, h] = saneFrame(width, height);
+  g.opts = {};
+  g.opts.frameWidth = w;
+  g.opts.frameHeight = h;
+  g.opts.traceAudio = g.traceAudio;
+  g.opts.logTime = g.logTime;
+  g.backend = std::make_unique<PhoneBackend>(g.services);
+  g.loop = std::make_unique<runner::RunLoop>(*app, *g.backend, g.opts, g.hooks);
+  g.thread = std::this_thread::get_id();
+  g.ended = false;
+  int rc = g.loop->start();
+  if (rc >= 0) {
+    engine::log("phone: the game did not start (code %d)", rc);
+    release();
+    return JNI_FALSE;
+  }
+  return JNI_TRUE;
+}
+
+void touch(ScriptEvent::Type type, const char* what, jint id, jfloat x, jfloat y) {
+  if (admitCall(what)) glue().loop->touch(type, static_cast<int>(id), x, y);
+}
+
+void event(ScriptEvent::Type type, const char* what) {
+  if (!admitCall(what)) return;
+  ScriptEvent e;
+  e.type = type;
+  glue().loop->deliver(e);
+}
+
+}  // namespace
+
+bool admitCall(const char* what) {
+  if (!running()) {
+    engine::log("phone: %s: the game is not running; ignored", what);
+    return false;
+  }
+  if (std::this_thread::get_id() != glue().thread) {
+    engine::log("phone: %s: called on a thread other than the game's; ignored", what);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace phone
+
+using phone::glue;
+using runner::ScriptEvent;
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+  jnisupport::setVM(vm);
+  engine::setLogSink(phone::keepEarly);
+  JNIEnv* env = jnisupport::env();
+  if (!env) return JNI_ERR;
+  pretend_surgery_app_init(env);
+  return JNI_VERSION_1_6;
+}
+
+JNIEXPORT jintArray JNICALL PS_JNI_ENGINE_GLUE(glContextAttributes)(JNIEnv* env, jclass) {
+  if (engine::Application* app = engine::Application::getInstance()) app->initGLContextAttrs();
+  engine::GLContextAttrs a = engine::Application::getGLContextAttrs();
+  const jint values[] = {a.red, a.green, a.blue, a.alpha, a.depth, a.stencil};
+  jintArray out = env->NewIntArray(6);
+  if (out) env->SetIntArrayRegion(out, 0, 6, values);
+  return out;
+}
+
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setLanguage)(JNIEnv* env, jclass, jstring code) {
+  engine::Application* app = engine::Application::getInstance();
+  auto text = jnisupport::toUtf8(env, code);
+  if (!app || !text) {
+    engine::log("phone: setLanguage: %s; the language stays \"%s\"",
+                text ? "no application" : "no language code was given",
+                app ? app->getCurrentLanguageCode().c_str() : "");
+    return;
+  }
+  app->setCurrentLanguageCode(*text);
+}
+
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setResourceRoot)(JNIEnv* env, jclass, jstring folder) {
+  auto text = jnisupport::toUtf8(env, folder);
+  if (!text) {
+    engine::log("phone: setResourceRoot: no folder was given; ignored");
+    return;
+  }
+  engine::FileUtils::getInstance()->setDefaultResourceRoot(*text);
+}
+
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(traceAudio)(JNIEnv*, jclass, jboolean on) {
+  glue().traceAudio = on == JNI_TRUE;
+  engine::AudioEngine::getInstance()->setTrace(glue().traceAudio);
+}
+
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(logTime)(JNIEnv*, jclass, jboolean on) {
+  glue().logTime = on == JNI_TRUE;
+}
+
+JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(start)(JNIEnv* env, jclass, jobject services,
+                                                     jint width, jint height) {
+  return phone::start(env, services, width, height);
+}
+
+JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(step)(JNIEnv*, jclass) {
+  if (!phone::admitCall("step")) return JNI_FALSE;
+  if (glue().loop->step()) return JNI_TRUE;
+  // The game ended (the exit dialog's yes): the run is over and its services are let go.
+  phone::release();
+  glue().ended = true;
+  return JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchDown)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+  phone::touch(ScriptEvent::Type::Down, "touchDown", id, x, y);
+}
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchMove)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+  phone::touch(ScriptEvent::Type::Move, "touchMove", id, x, y);
+}
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchUp)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+  phone::touch(ScriptEvent::Type::Up, "touchUp", id, x, y);
+}
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchCancel)(JNIEnv*, jclass, jint id, jfloat x,
+                                                       jfloat y) {
+  phone::touch(ScriptEvent::Type::Cancel, "touchCancel", id, x, y);
+}
+
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(keyBack)(JNIEnv*, jclass) {
+  phone::event(ScriptEvent::Type::KeyBack, "keyBack");
+}
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(background)(JNIEnv*, jclass) {
+  phone::event(ScriptEvent::Type::Background, "background");
+}
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(foreground)(JNIEnv*, jclass) {
+  phone::event(ScriptEvent::Type::Foreground, "foreground");
+}
+
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(stop)(JNIEnv*, jclass) {
+  if (!glue().loop) {
+    if (!glue().ended) engine::log("phone: stop: the game is not running; ignored");
+    return;
+  }
+  phone::release();
+}
+
+}  // extern "C"
