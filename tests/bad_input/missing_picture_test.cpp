@@ -62,6 +62,14 @@ TEST(MissingPictureTest, EveryPictureTheManifestSaysMattersIsListed) {
   }
 }
 
+// The pictures some playthrough opens (the parental gate's, say, none does).
+std::vector<Use> playedPictures() {
+  std::vector<Use> out;
+  for (auto& u : pictureUses())
+    if (!u.scripts.empty()) out.push_back(u);
+  return out;
+}
+
 class MissingPictureRun : public testing::TestWithParam<Use> {};
 
 TEST_P(MissingPictureRun, EveryPlaythroughShowingItStillEnds) {
@@ -79,7 +87,7 @@ TEST_P(MissingPictureRun, EveryPlaythroughShowingItStillEnds) {
   std::filesystem::remove_all(dir, ec);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pack, MissingPictureRun, testing::ValuesIn(pictureUses()),
+INSTANTIATE_TEST_SUITE_P(Pack, MissingPictureRun, testing::ValuesIn(playedPictures()),
                          [](const testing::TestParamInfo<Use>& i) {
                            std::string n;
                            for (char c : i.param.picture)

@@ -83,7 +83,7 @@ TEST(RunnerTest, WrongOptionsAndBadScriptsExitWithCodeTwo) {
       {"--frame 768x1024x", "--frame"},
       {"--headless --script " + dir + "/fifo.txt", "fifo.txt: is not a regular file"},
       {"--headless --script /dev/zero", "/dev/zero: is not a regular file"},
-      {"--headless --script " + dir, "Usage"},
+      {"--headless --script " + dir, "is actually a directory"},
       {"--headless --script " + dir + "/big.txt",
        "big.txt:67108865: longer than 64 MB, more than a script may hold"},
   };
