@@ -61,6 +61,14 @@ bool HintAnimation::init() {
   imgTapHand = tapHand;
 
   imgHintArrow = createSprite(this, "Common_ArrowIndication.png", kParkedArrow, 20);
+
+  // Held at the fingertip, behind the glove, so that it moves and presses with the hand.
+  auto carried = Sprite::createWithTexture(hand->getTexture());
+  Size glove = hand->getContentSize();
+  carried->setPosition({kFingertip.x * glove.width, kFingertip.y * glove.height});
+  carried->setVisible(false);
+  hand->addChild(carried, -1);
+  imgHintCarried = carried;
   return true;
 }
 
@@ -90,6 +98,7 @@ void HintAnimation::HideHint() {
   HideRoundHint();
   stopAndPark(imgHintHand.get(), kParkedHidden);
   if (Sprite* hand = imgHintHand.get()) hand->setOpacity(0);
+  if (Sprite* carried = imgHintCarried.get()) carried->setVisible(false);
   stopAndPark(imgHintArrow.get(), kParkedArrow);
   if (Sprite* arrow = imgHintArrow.get()) arrow->setAnchorPoint({0.5f, 0.5f});
   stopAndPark(imgTapHand.get(), kParkedArrow);
@@ -128,14 +137,26 @@ Steps rub(Vec2 at, int moves) {
   return steps;
 }
 
-Steps stroke(const HintStroke& st, float s) {
+// Shows `picture` in the carried sprite, or hides it when there is none.
+IntervalPtr carry(const Handle<Sprite>& carried, std::shared_ptr<Texture> picture) {
+  return CallFunc::create([carried, picture] {
+    Sprite* s = carried.get();
+    if (!s) return;
+    if (picture) s->setTexture(picture);
+    s->setVisible(picture != nullptr);
+  });
+}
+
+Steps stroke(const HintStroke& st, float s, const Handle<Sprite>& carried = {}) {
   Steps steps;
   if (st.points.empty()) return steps;
   steps.push_back(Place::create(st.points.front()));
   append(steps, press(s));
+  if (st.carried) steps.push_back(carry(carried, st.carried));
   for (size_t i = 1; i < st.points.size(); ++i)
     steps.push_back(slide(st.points[i - 1], st.points[i]));
   append(steps, rub(st.points.back(), st.rubs));
+  if (st.carried) steps.push_back(carry(carried, nullptr));
   append(steps, lift(s));
   return steps;
 }
@@ -163,7 +184,7 @@ void HintAnimation::ShowGestureHint(const std::vector<HintStroke>& strokes, floa
       cycle.push_back(Place::create(st.points.front()));
       cycle.push_back(FadeTo::create(kFade, 255));
     }
-    append(cycle, stroke(st, s));
+    append(cycle, stroke(st, s, imgHintCarried));
   }
   if (cycle.empty()) return;
   cycle.push_back(FadeTo::create(kFade, 0));

@@ -14,6 +14,8 @@
 struct HintStroke {
   std::vector<engine::Vec2> points;
   int rubs = 0;  // moves over the last point, a frame each
+  // A picture the finger takes along while pressed (a tool's icon), or none.
+  std::shared_ptr<engine::Texture> carried = {};
 };
 
 class HintAnimation : public engine::Layer {
@@ -52,6 +54,7 @@ class HintAnimation : public engine::Layer {
   engine::Handle<engine::Sprite> imgHintRound;
   engine::Handle<engine::Sprite> imgTapHand;
   engine::Handle<engine::Sprite> imgHintArrow;
+  engine::Handle<engine::Sprite> imgHintCarried;  // under the hand's fingertip, while it carries
   int hintAngle = 0;
 
  private:

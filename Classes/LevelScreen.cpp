@@ -42,14 +42,6 @@ struct LevelScreen::Arrow {
   int lastLevel;
 };
 
-std::shared_ptr<Scene> LevelScreen::createScene() {
-  return sceneWith(create());
-}
-
-std::shared_ptr<LevelScreen> LevelScreen::create() {
-  return makeNode<LevelScreen>();
-}
-
 bool LevelScreen::init() {
   initMenuLayer("LevelScreen");
   inlevel = false;

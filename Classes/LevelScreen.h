@@ -5,16 +5,17 @@
 #include <memory>
 
 #include "MenuLayer.h"
+#include "SceneFactories.h"
 #include "engine/scene/sprite.h"
 
-class LevelScreen : public MenuLayer {
+class LevelScreen : public MenuLayer, public SceneFactories<LevelScreen> {
  public:
   static constexpr uint8_t kArrowActive = 255;
   static constexpr uint8_t kArrowDimmed = 150;
 
   // Every way back from an operation comes here.
-  static std::shared_ptr<engine::Scene> createScene();
-  static std::shared_ptr<LevelScreen> create();
+  using SceneFactories::create;
+  using SceneFactories::createScene;
   bool init() override;
 
   engine::Handle<engine::Sprite> imgBackground;

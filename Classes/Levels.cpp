@@ -18,7 +18,7 @@ struct LevelRow {
 
 const std::array<LevelRow, kLevelCount> kTable = {{
 #define LEVEL(scene, ad, card, pictures, playthrough, seconds) \
-  {scene::createScene, AdRequest::ad, card},
+  {&scene::createScene, AdRequest::ad, card},
 #include "LevelTable.h"
 #undef LEVEL
 }};

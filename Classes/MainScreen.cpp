@@ -59,14 +59,6 @@ void openStorePage(const std::string& url) {
 
 }  // namespace
 
-std::shared_ptr<Scene> MainScreen::createScene() {
-  return sceneWith(create());
-}
-
-std::shared_ptr<MainScreen> MainScreen::create() {
-  return makeNode<MainScreen>();
-}
-
 bool MainScreen::init() {
   initMenuLayer("MainScreen");
   AudioEngine::getInstance()->playBackgroundMusic(kMusic, true);

@@ -7,14 +7,15 @@
 
 #include "MenuLayer.h"
 #include "ParentalGate.h"
+#include "SceneFactories.h"
 #include "engine/scene/sprite.h"
 
-class MainScreen : public MenuLayer {
+class MainScreen : public MenuLayer, public SceneFactories<MainScreen> {
  public:
   static constexpr const char* kMusic = "Untitled Project-2.mp3";
 
-  static std::shared_ptr<engine::Scene> createScene();
-  static std::shared_ptr<MainScreen> create();
+  using SceneFactories::create;
+  using SceneFactories::createScene;
   bool init() override;
 
   // The exit dialog's callback; reads `is_tap`, ignores what it is given.

@@ -15,14 +15,6 @@ constexpr const char* kCheckKey = "CheckOBB";
 constexpr const char* kLeaveKey = "RunMyScene";
 }  // namespace
 
-std::shared_ptr<Scene> SplashScreen::createScene() {
-  return sceneWith(create());
-}
-
-std::shared_ptr<SplashScreen> SplashScreen::create() {
-  return makeNode<SplashScreen>();
-}
-
 bool SplashScreen::init() {
   setName("SplashScreen");
   demoClass::Promotion_HideMoreButton();

@@ -4,15 +4,16 @@
 
 #include <memory>
 
+#include "SceneFactories.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 
-class SplashScreen : public engine::Layer {
+class SplashScreen : public engine::Layer, public SceneFactories<SplashScreen> {
  public:
   static constexpr float kMainScreenDelay = 3.0f;
 
-  static std::shared_ptr<engine::Scene> createScene();
-  static std::shared_ptr<SplashScreen> create();
+  using SceneFactories::create;
+  using SceneFactories::createScene;
   bool init() override;
 
   // Every frame until the stored flag is seen; clears it so the next launch waits again.

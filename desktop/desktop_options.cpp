@@ -13,21 +13,19 @@ constexpr const char* kWhat =
 // The keys and the two files, as the player needs them; the store's folder as this user has it.
 std::string footer() {
   return "Keys:\n"
-         "  mouse (left button) or touch   the finger: press a tool, drag it, work it\n"
-         "  Escape                         back (the phone's back key); on the main menu it asks\n"
-         "                                 whether to quit\n"
-         "  Enter or Escape in that dialog NO; YES must be clicked\n"
-         "  F11 or Alt+Enter               full screen on and off\n"
+         "  left mouse button or touch   the finger: press a tool, drag it, work it\n"
+         "  Escape                       back; on the main menu it asks whether to quit\n"
+         "  Enter or Escape in a dialog  NO (YES must be clicked)\n"
+         "  F11 or Alt+Enter             full screen on and off\n"
          "\n"
          "Files:\n"
-         "  the game's store (what it saves): $XDG_DATA_HOME/pretend-surgery/UserDefault.json,\n"
-         "  without XDG_DATA_HOME ~/.local/share/pretend-surgery/UserDefault.json (--store FILE)\n"
-         "  the window's size and other desktop settings: $XDG_CONFIG_HOME/pretend-surgery/\n"
-         "  settings.json, without XDG_CONFIG_HOME ~/.config/pretend-surgery/settings.json\n"
+         "  ~/.local/share/pretend-surgery/UserDefault.json  the game's store, what it saves\n"
+         "      (under $XDG_DATA_HOME when that is set; --store FILE for another)\n"
+         "  ~/.config/pretend-surgery/settings.json  the window's size and full-screen choice\n"
+         "      (under $XDG_CONFIG_HOME when that is set; --settings FILE for another)\n"
          "\n"
-         "Exit codes: 0 the game ended (or --until came), 2 a wrong option, 3 no display or GL, 4 "
-         "no\n"
-         "asset pack.";
+         "Exit codes: 0 the game ended (or --until came), 2 a wrong option, 3 no display or GL,\n"
+         "4 no asset pack.";
 }
 
 }  // namespace

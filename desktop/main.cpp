@@ -13,16 +13,17 @@
 #include "engine/io/file_utils.h"
 #include "engine/log.h"
 #include "headless/headless_backend.h"
+#include "missing_pack.h"
 #include "pack_search.h"
 #include "runner/options.h"
 #include "runner/run.h"
 #include "settings_file.h"
+#include "window_icon.h"
 
 namespace {
 
 constexpr const char* kWindowTitle = "Pretend Surgery";
 constexpr const char* kAppFolder = "pretend-surgery";
-constexpr int kNoPackExit = 4;
 
 // "de_DE.UTF-8" gives "de".
 std::string languageFromEnvironment() {
@@ -70,10 +71,9 @@ int main(int argc, char** argv) {
   const deskhost::DesktopSettings atStart = settings;
 
   auto pack = packFolder(desk);
-  if (!pack) {
-    engine::log("files: no asset pack found; the game cannot start");
-    return kNoPackExit;
-  }
+  if (!pack)
+    return deskhost::reportMissingPack(opts,
+                                       deskhost::packCandidates(deskhost::thisBinarysPackPlaces()));
   engine::FileUtils::getInstance()->setDefaultResourceRoot(*pack + "/DATA");
   if (opts.storeFile.empty()) opts.storeFile = runner::defaultStoreFile(kAppFolder);
   gameSettings() = settings.game;
@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
     rc = runner::run(app, backend, opts, hooks);
   } else {
     desktop::DesktopBackend backend(settings.window);
+    deskhost::WindowIcon icon = deskhost::windowIcon();
+    backend.setIcon(icon.width, icon.height, std::move(icon.rgba));
     // Carrying is for the tools: the menus' buttons keep plain clicks.
     backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
     rc = runner::run(app, backend, opts, hooks);

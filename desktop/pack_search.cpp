@@ -14,11 +14,11 @@ namespace {
 constexpr const char* kAppFolder = "pretend-surgery";
 constexpr const char* kDefaultDataDirs = "/usr/local/share:/usr/share";
 
-bool inside(const std::string& file, const std::string& folder) {
-  if (folder.empty()) return false;
-  std::string d = fs::path(folder).lexically_normal().string();
-  if (d.back() != '/') d += '/';
-  return fs::path(file).lexically_normal().string().rfind(d, 0) == 0;
+// Only the build's own binary: a copy installed somewhere under the build folder is installed.
+bool isTheBuildsBinary(const std::string& binary, const std::string& buildTree) {
+  if (buildTree.empty()) return false;
+  return fs::path(binary).parent_path().lexically_normal() ==
+         fs::path(buildTree + "/").parent_path().lexically_normal();
 }
 }  // namespace
 
@@ -32,7 +32,8 @@ std::vector<std::string> packCandidates(const PackPlaces& p) {
     fs::path bin = fs::path(p.binary).parent_path();
     out.push_back((bin.parent_path() / "share" / kAppFolder).string());
     out.push_back(bin.string());
-    if (inside(p.binary, p.buildTree) && !p.sourcePack.empty()) out.push_back(p.sourcePack);
+    if (isTheBuildsBinary(p.binary, p.buildTree) && !p.sourcePack.empty())
+      out.push_back(p.sourcePack);
   }
   return out;
 }

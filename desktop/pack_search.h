@@ -1,5 +1,5 @@
 // Where the asset pack is found: the install prefix, then each of XDG_DATA_DIRS, then beside
-// the binary (a moved install), then, for a binary run from its build tree, the source tree.
+// the binary (a moved install), then, for the build's own binary only, the source tree.
 // A pack folder is one that holds a DATA folder.
 #pragma once
 
@@ -13,7 +13,7 @@ struct PackPlaces {
   std::string installedPack;  // <prefix>/share/pretend-surgery, fixed when built
   std::string xdgDataDirs;    // the variable's value; empty: /usr/local/share:/usr/share
   std::string binary;         // the running binary's path
-  std::string buildTree;      // the build folder: a binary inside it may use the source tree
+  std::string buildTree;      // the build folder: its own binary may use the source tree
   std::string sourcePack;     // the source tree's assets folder
 };
 

@@ -15,9 +15,11 @@ std::vector<Vec2> pointsOf(const GesturePart& part) {
   return part.pointsNow ? part.pointsNow() : part.points;
 }
 
-// One stroke from the icon: the finger goes where it puts the tool's tip on each point.
-std::vector<HintStroke> carried(const GesturePart& part, Vec2 icon, Vec2 tip) {
-  HintStroke stroke{{icon}, part.rubs};
+// One stroke from the icon, which the hand takes along: the finger goes where it puts the
+// tool's tip on each point.
+std::vector<HintStroke> carried(const GesturePart& part, Vec2 icon, Vec2 tip,
+                                std::shared_ptr<engine::Texture> picture) {
+  HintStroke stroke{{icon}, part.rubs, std::move(picture)};
   for (Vec2 p : pointsOf(part)) stroke.points.push_back(p - tip);
   if (stroke.points.size() < 2) return {};
   return {stroke};
@@ -36,10 +38,11 @@ std::vector<HintStroke> tapped(const GesturePart& part) {
   return strokes;
 }
 
-std::vector<HintStroke> strokesOf(const GesturePart& part, Vec2 icon, Vec2 tip) {
+std::vector<HintStroke> strokesOf(const GesturePart& part, Vec2 icon, Vec2 tip,
+                                  const engine::Sprite* iconSprite) {
   switch (part.kind) {
     case GestureKind::Carry:
-      return carried(part, icon, tip);
+      return carried(part, icon, tip, iconSprite ? iconSprite->getTexture() : nullptr);
     case GestureKind::Drag:
       return dragged(part);
     case GestureKind::Tap:
@@ -76,7 +79,7 @@ std::vector<HintStroke> OperationScene::idleGesture() const {
     const ToolRow& row = tools_[tool];
     for (const GesturePart& part : row.gesture) {
       if ((leftBehindOnly && !part.afterStep) || (part.when && !part.when())) continue;
-      std::vector<HintStroke> s = strokesOf(part, iconPoint(tool, part.grip), row.tip);
+      std::vector<HintStroke> s = strokesOf(part, iconPoint(tool, part.grip), row.tip, icon(tool));
       if (!s.empty()) return s;
     }
     return {};

@@ -245,17 +245,4 @@ class OperationScene : public engine::Layer {
   bool leaving_ = false;
 };
 
-// The two factories every operation has: the layer, null when its build step fails, and the
-// scene that holds it (empty when there is no layer).
-template <class T>
-std::shared_ptr<T> createOperation() {
-  auto layer = std::make_shared<T>();
-  return layer->init() ? layer : nullptr;
-}
-
-template <class T>
-std::shared_ptr<engine::Scene> createOperationScene() {
-  return sceneWith(createOperation<T>());
-}
-
 }  // namespace operation

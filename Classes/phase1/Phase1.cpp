@@ -8,14 +8,6 @@
 
 using engine::Vec2;
 
-std::shared_ptr<engine::Scene> Phase1::createScene() {
-  return operation::createOperationScene<Phase1>();
-}
-
-std::shared_ptr<Phase1> Phase1::create() {
-  return operation::createOperation<Phase1>();
-}
-
 Phase1::Phase1() : HeartOperation(operation::OperationStyle{.name = "Phase1", .painting = true}) {}
 
 heart::HeartLayout Phase1::heartLayout() const {

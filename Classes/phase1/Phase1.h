@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "SceneFactories.h"
 #include "phase1/HeartOperation.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ struct DirtPairValues {
   bool closesPopup = false;
 };
 
-class Phase1 : public heart::HeartOperation {
+class Phase1 : public heart::HeartOperation, public SceneFactories<Phase1> {
  public:
-  static std::shared_ptr<engine::Scene> createScene();
-  static std::shared_ptr<Phase1> create();
+  using SceneFactories::create;
+  using SceneFactories::createScene;
   Phase1();
 
   void createPopup() override;

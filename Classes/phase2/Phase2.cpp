@@ -30,14 +30,6 @@ std::vector<std::string> iconFileNames() {
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> Phase2::createScene() {
-  return operation::createOperationScene<Phase2>();
-}
-
-std::shared_ptr<Phase2> Phase2::create() {
-  return operation::createOperation<Phase2>();
-}
-
 // The tall class moves the whole layer down, so the positions below carry no offset.
 Phase2::Phase2()
     : HeartOperation(

@@ -7,19 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "SceneFactories.h"
 #include "phase1/HeartOperation.h"
 
 namespace engine {
 class Scene;
 }
 
-class Phase2 : public heart::HeartOperation {
+class Phase2 : public heart::HeartOperation, public SceneFactories<Phase2> {
  public:
   static constexpr int kToolCount = 25;
   static constexpr int kPopupStitches = 4;
 
-  static std::shared_ptr<engine::Scene> createScene();
-  static std::shared_ptr<Phase2> create();
+  using SceneFactories::create;
+  using SceneFactories::createScene;
   Phase2();
 
   void createPopup() override;

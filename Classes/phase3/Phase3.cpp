@@ -21,14 +21,6 @@ void hide(const Handle<T>& h) {
 
 }  // namespace
 
-std::shared_ptr<Scene> Phase3::createScene() {
-  return operation::createOperationScene<Phase3>();
-}
-
-std::shared_ptr<Phase3> Phase3::create() {
-  return operation::createOperation<Phase3>();
-}
-
 Phase3::Phase3()
     : OperationScene(operation::OperationStyle{.name = "Phase3",
                                                .registerDelay = 1.0f,

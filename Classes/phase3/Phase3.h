@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "SceneFactories.h"
 #include "operation/OperationScene.h"
 
 namespace engine {
 class Scene;
 }
 
-class Phase3 : public operation::OperationScene {
+class Phase3 : public operation::OperationScene, public SceneFactories<Phase3> {
  public:
   static constexpr int kToolCount = 12;
   static constexpr int kGerms = 6;
@@ -28,8 +29,8 @@ class Phase3 : public operation::OperationScene {
   // The bottle is not a panel tool: its active area sits this far from the finger.
   static constexpr engine::Vec2 kBottleTip{-130, -70};
 
-  static std::shared_ptr<engine::Scene> createScene();
-  static std::shared_ptr<Phase3> create();
+  using SceneFactories::create;
+  using SceneFactories::createScene;
   Phase3();
 
   void createInsectPopup();

@@ -22,14 +22,6 @@ constexpr Vec2 kHookRightRest{329, 473};
 
 }  // namespace
 
-std::shared_ptr<Scene> Phase4::createScene() {
-  return operation::createOperationScene<Phase4>();
-}
-
-std::shared_ptr<Phase4> Phase4::create() {
-  return operation::createOperation<Phase4>();
-}
-
 Phase4::Phase4()
     : OperationScene(operation::OperationStyle{.name = "Phase4",
                                                .hitAreaZ = 51,

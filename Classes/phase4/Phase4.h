@@ -7,21 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "SceneFactories.h"
 #include "operation/OperationScene.h"
 
 namespace engine {
 class Scene;
 }
 
-class Phase4 : public operation::OperationScene {
+class Phase4 : public operation::OperationScene, public SceneFactories<Phase4> {
  public:
   static constexpr int kToolCount = 8;
   static constexpr int kStitches = 8;
   static constexpr int kBandageLayers = 4;
   static constexpr int kBoneDirts = 4;
 
-  static std::shared_ptr<engine::Scene> createScene();
-  static std::shared_ptr<Phase4> create();
+  using SceneFactories::create;
+  using SceneFactories::createScene;
   Phase4();
 
   void createPopup() override;

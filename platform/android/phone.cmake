@@ -42,15 +42,23 @@ function(ps_java_class_headers dir package)
                  ${dir}/engine_glue_class.h @ONLY)
 endfunction()
 
+# The sources that name a configured class are compiled per library; the rest once.
 file(GLOB PS_PHONE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/android/*.cpp
      ${PROJECT_SOURCE_DIR}/jni/*.cpp)
+set(PS_PHONE_CLASS_SOURCES ${PROJECT_SOURCE_DIR}/platform/android/engine_natives.cpp
+    ${PROJECT_SOURCE_DIR}/jni/host_natives.cpp ${PROJECT_SOURCE_DIR}/jni/jni_host_layer.cpp)
+list(REMOVE_ITEM PS_PHONE_SOURCES ${PS_PHONE_CLASS_SOURCES})
+add_library(phone_common OBJECT ${PS_PHONE_SOURCES})
+set_target_properties(phone_common PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_include_directories(phone_common PUBLIC ${PROJECT_SOURCE_DIR}/platform
+                           ${PROJECT_SOURCE_DIR}/jni ${JNI_INCLUDE_DIRS})
+target_link_libraries(phone_common PUBLIC game runner PkgConfig::GFX)
 
 # A library target named `target` whose class paths come from the headers in `dir`.
 function(ps_add_phone_library target dir)
-  add_library(${target} SHARED ${PS_PHONE_SOURCES})
-  target_include_directories(${target} PRIVATE ${dir} ${PROJECT_SOURCE_DIR}/platform
-                             ${PROJECT_SOURCE_DIR}/jni ${JNI_INCLUDE_DIRS})
-  target_link_libraries(${target} PRIVATE game runner PkgConfig::GFX)
+  add_library(${target} SHARED ${PS_PHONE_CLASS_SOURCES})
+  target_include_directories(${target} PRIVATE ${dir})
+  target_link_libraries(${target} PRIVATE phone_common)
   # Only the native methods and the load hook leave the library.
   target_link_options(${target} PRIVATE
                       -Wl,--version-script=${PROJECT_SOURCE_DIR}/platform/android/exports.map

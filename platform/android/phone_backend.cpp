@@ -2,6 +2,7 @@
 #include "android/phone_backend.h"
 
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 
 #include "engine/core/director.h"
 #include "engine/log.h"
@@ -44,10 +45,13 @@ bool PhoneBackend::needsDraw(bool) const {
   return ensureRenderer();
 }
 
+// Into the framebuffer the host has bound: a phone's surface view binds its window's.
 void PhoneBackend::beginDraw() {
-  if (renderer_)
-    renderer_->beginFrame(0, width_, height_, engine::Director::getInstance()->getWinSize(),
-                          {0, 0, 0, 1});
+  if (!renderer_) return;
+  GLint fbo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+  renderer_->beginFrame(static_cast<uint32_t>(fbo), width_, height_,
+                        engine::Director::getInstance()->getWinSize(), {0, 0, 0, 1});
 }
 
 void PhoneBackend::endDraw() {

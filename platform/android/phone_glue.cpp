@@ -1,6 +1,6 @@
-// The load hook and the engine's native methods. Everything runs on the thread that called
-// start (a phone's render thread); a call from another thread, before the start or after the
-// end is refused with one log line.
+// The engine's glue: the run a phone drives, its services connected to the glue object, and the
+// guard. Everything runs on the thread that called start (a phone's render thread); a call from
+// another thread, before the start or after the end is refused with one log line.
 #include "android/phone_glue.h"
 
 #include <cstdio>
@@ -18,7 +18,6 @@
 #include "engine/io/file_utils.h"
 #include "engine/io/store.h"
 #include "engine/log.h"
-#include "engine_glue_class.h"
 #include "runner/run.h"
 
 namespace phone {
@@ -105,17 +104,19 @@ void release() {
   g.services.reset();
 }
 
-jboolean start(JNIEnv* env, jobject services, jint width, jint height) {
+}  // namespace
+
+bool start(JNIEnv* env, jobject services, int width, int height) {
   Glue& g = glue();
   if (running()) {
     engine::log("phone: start: the game is running already");
-    return JNI_TRUE;
+    return true;
   }
   engine::Application* app = engine::Application::getInstance();
   if (!services || !app) {
     engine::log("phone: start: %s; the game does not start",
                 services ? "the library made no application at load" : "no glue object was given");
-    return JNI_FALSE;
+    return false;
   }
   g.services = std::make_shared<JavaServices>(env, services);
   connectLog();
@@ -135,23 +136,10 @@ jboolean start(JNIEnv* env, jobject services, jint width, jint height) {
   if (rc >= 0) {
     engine::log("phone: the game did not start (code %d)", rc);
     release();
-    return JNI_FALSE;
+    return false;
   }
-  return JNI_TRUE;
+  return true;
 }
-
-void touch(ScriptEvent::Type type, const char* what, jint id, jfloat x, jfloat y) {
-  if (admitCall(what)) glue().loop->touch(type, static_cast<int>(id), x, y);
-}
-
-void event(ScriptEvent::Type type, const char* what) {
-  if (!admitCall(what)) return;
-  ScriptEvent e;
-  e.type = type;
-  glue().loop->deliver(e);
-}
-
-}  // namespace
 
 bool admitCall(const char* what) {
   if (!running()) {
@@ -165,23 +153,12 @@ bool admitCall(const char* what) {
   return true;
 }
 
-}  // namespace phone
-
-using phone::glue;
-using runner::ScriptEvent;
-
-extern "C" {
-
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+void onLoad(JavaVM* vm) {
   jnisupport::setVM(vm);
-  engine::setLogSink(phone::keepEarly);
-  JNIEnv* env = jnisupport::env();
-  if (!env) return JNI_ERR;
-  pretend_surgery_app_init(env);
-  return JNI_VERSION_1_6;
+  engine::setLogSink(keepEarly);
 }
 
-JNIEXPORT jintArray JNICALL PS_JNI_ENGINE_GLUE(glContextAttributes)(JNIEnv* env, jclass) {
+jintArray glContextAttributes(JNIEnv* env) {
   if (engine::Application* app = engine::Application::getInstance()) app->initGLContextAttrs();
   engine::GLContextAttrs a = engine::Application::getGLContextAttrs();
   const jint values[] = {a.red, a.green, a.blue, a.alpha, a.depth, a.stencil};
@@ -190,7 +167,7 @@ JNIEXPORT jintArray JNICALL PS_JNI_ENGINE_GLUE(glContextAttributes)(JNIEnv* env,
   return out;
 }
 
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setLanguage)(JNIEnv* env, jclass, jstring code) {
+void setLanguage(JNIEnv* env, jstring code) {
   engine::Application* app = engine::Application::getInstance();
   auto text = jnisupport::toUtf8(env, code);
   if (!app || !text) {
@@ -202,7 +179,7 @@ JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setLanguage)(JNIEnv* env, jclass, jstr
   app->setCurrentLanguageCode(*text);
 }
 
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setResourceRoot)(JNIEnv* env, jclass, jstring folder) {
+void setResourceRoot(JNIEnv* env, jstring folder) {
   auto text = jnisupport::toUtf8(env, folder);
   if (!text) {
     engine::log("phone: setResourceRoot: no folder was given; ignored");
@@ -211,59 +188,61 @@ JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(setResourceRoot)(JNIEnv* env, jclass, 
   engine::FileUtils::getInstance()->setDefaultResourceRoot(*text);
 }
 
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(traceAudio)(JNIEnv*, jclass, jboolean on) {
-  glue().traceAudio = on == JNI_TRUE;
-  engine::AudioEngine::getInstance()->setTrace(glue().traceAudio);
+void traceAudio(bool on) {
+  glue().traceAudio = on;
+  engine::AudioEngine::getInstance()->setTrace(on);
 }
 
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(logTime)(JNIEnv*, jclass, jboolean on) {
-  glue().logTime = on == JNI_TRUE;
+void logTime(bool on) {
+  glue().logTime = on;
 }
 
-JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(start)(JNIEnv* env, jclass, jobject services,
-                                                     jint width, jint height) {
-  return phone::start(env, services, width, height);
-}
-
-JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(step)(JNIEnv*, jclass) {
-  if (!phone::admitCall("step")) return JNI_FALSE;
-  if (glue().loop->step()) return JNI_TRUE;
+bool step() {
+  if (!admitCall("step")) return false;
+  if (glue().loop->step()) return true;
   // The game ended (the exit dialog's yes): the run is over and its services are let go.
-  phone::release();
+  release();
   glue().ended = true;
-  return JNI_FALSE;
+  return false;
 }
 
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchDown)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-  phone::touch(ScriptEvent::Type::Down, "touchDown", id, x, y);
-}
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchMove)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-  phone::touch(ScriptEvent::Type::Move, "touchMove", id, x, y);
-}
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchUp)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-  phone::touch(ScriptEvent::Type::Up, "touchUp", id, x, y);
-}
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchCancel)(JNIEnv*, jclass, jint id, jfloat x,
-                                                       jfloat y) {
-  phone::touch(ScriptEvent::Type::Cancel, "touchCancel", id, x, y);
-}
-
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(keyBack)(JNIEnv*, jclass) {
-  phone::event(ScriptEvent::Type::KeyBack, "keyBack");
-}
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(background)(JNIEnv*, jclass) {
-  phone::event(ScriptEvent::Type::Background, "background");
-}
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(foreground)(JNIEnv*, jclass) {
-  phone::event(ScriptEvent::Type::Foreground, "foreground");
+void touch(Finger phase, int id, float x, float y) {
+  struct Row {
+    Finger phase;
+    ScriptEvent::Type type;
+    const char* what;
+  };
+  static constexpr Row kRows[] = {{Finger::Down, ScriptEvent::Type::Down, "touchDown"},
+                                  {Finger::Move, ScriptEvent::Type::Move, "touchMove"},
+                                  {Finger::Up, ScriptEvent::Type::Up, "touchUp"},
+                                  {Finger::Cancel, ScriptEvent::Type::Cancel, "touchCancel"}};
+  const Row& row = kRows[static_cast<size_t>(phase)];
+  if (admitCall(row.what)) glue().loop->touch(row.type, id, x, y);
 }
 
-JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(stop)(JNIEnv*, jclass) {
+void event(AppEvent kind) {
+  struct Row {
+    AppEvent kind;
+    ScriptEvent::Type type;
+    const char* what;
+  };
+  static constexpr Row kRows[] = {
+      {AppEvent::Back, ScriptEvent::Type::KeyBack, "keyBack"},
+      {AppEvent::Background, ScriptEvent::Type::Background, "background"},
+      {AppEvent::Foreground, ScriptEvent::Type::Foreground, "foreground"}};
+  const Row& row = kRows[static_cast<size_t>(kind)];
+  if (!admitCall(row.what)) return;
+  ScriptEvent e;
+  e.type = row.type;
+  glue().loop->deliver(e);
+}
+
+void stop() {
   if (!glue().loop) {
     if (!glue().ended) engine::log("phone: stop: the game is not running; ignored");
     return;
   }
-  phone::release();
+  release();
 }
 
-}  // extern "C"
+}  // namespace phone

@@ -114,7 +114,8 @@ bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
     s_->window.reset();
     return false;
   }
-  engine::log("desktop: %s window, %s", s_->window->kind(), s_->renderer->glVersion().c_str());
+  engine::log("desktop: %s window, %s, vsync %s", s_->window->kind(),
+              s_->renderer->glVersion().c_str(), s_->window->vsync() ? "on" : "off");
   engine::Renderer::setCurrent(s_->renderer.get());
   s_->syncWindowSize();
 

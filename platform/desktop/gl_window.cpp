@@ -1,6 +1,6 @@
-// Window and context. Under X11, SDL makes a GL ES context only on its EGL path, so that is
-// asked for first; desktop GL through GLX is the fallback. The renderer's shader and calls
-// work on both.
+// Window and context. Under X11 a GL ES context through GLX's ES profile presents about twice
+// as fast as one through EGL on Mesa's software rasteriser, so GLX is asked first, then EGL,
+// then desktop GL through GLX. The renderer's shader and calls work on all three.
 #include "desktop/gl_window.h"
 
 #include <algorithm>
@@ -21,6 +21,7 @@ struct ContextKind {
 };
 
 constexpr ContextKind kKinds[] = {
+    {"GL ES 2.0 (GLX)", "0", SDL_GL_CONTEXT_PROFILE_ES, 2, 0},
     {"GL ES 2.0 (EGL)", "1", SDL_GL_CONTEXT_PROFILE_ES, 2, 0},
     {"GL 3.0 (GLX)", "0", SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 3, 0},
 };
@@ -29,6 +30,12 @@ constexpr ContextKind kKinds[] = {
 void quitVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+// Vsync where the driver has it (late frames tear rather than wait, where it can); the runner's
+// own pacing still holds the game at 60 frames a second on faster screens.
+bool enableVsync() {
+  return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 }
 
 bool isInvisible(const char* driver) {
@@ -99,7 +106,7 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
       g->window_ = w;
       g->context_ = c;
       g->kind_ = k.name;
-      SDL_GL_SetSwapInterval(1);
+      g->vsync_ = enableVsync();
       if (prefs.fullscreen) g->setFullscreen(true);
       return g;
     }

@@ -1,6 +1,6 @@
-// The desktop window with its GL context: a GL ES 2 context through EGL where the system has
-// one, else desktop GL 3.0 through GLX. Opens at the remembered size (else fitted to the screen
-// at the frame's shape) and full screen when that was the last choice.
+// The desktop window with its GL context: GL ES 2 through GLX or EGL where the system has it,
+// else desktop GL 3.0 through GLX; vsync where the driver has it. Opens at the remembered size
+// (else fitted to the screen at the frame's shape) and full screen when that was the last choice.
 #pragma once
 
 #include <SDL.h>
@@ -37,12 +37,14 @@ class GLWindow {
   // Straight RGBA rows top to bottom.
   void setIcon(int width, int height, const unsigned char* rgba);
   const char* kind() const { return kind_; }
+  bool vsync() const { return vsync_; }
 
  private:
   GLWindow() = default;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   const char* kind_ = "";
+  bool vsync_ = false;
 };
 
 }  // namespace desktop

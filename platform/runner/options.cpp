@@ -59,7 +59,7 @@ std::string defaultStoreFile(const std::string& appFolder) {
 
 int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string& appName,
                      const std::function<void(CLI::App&)>& extra) {
-  CLI::App app{appName};
+  CLI::App app{appName, appName};
   app.set_version_flag("--version", "0.1");
   std::string frame = "768x1024";
   std::vector<std::string> shots;

@@ -33,8 +33,11 @@ TEST_F(PackSearchTest, AnInstalledBinaryNeverLooksInTheSourceTree) {
                                    "/usr/local/share/pretend-surgery", "/usr/share/pretend-surgery",
                                    "/usr/share/pretend-surgery", "/usr/games"};
   EXPECT_EQ(deskhost::packCandidates(p), want);
-  p.binary = "/home/u/build/release-copy/pretend-surgery";  // a sibling, not inside
-  EXPECT_EQ(deskhost::packCandidates(p).back(), "/home/u/build/release-copy");
+  for (const char* copy : {"/home/u/build/release-copy/pretend-surgery",
+                           "/home/u/build/release/tests/prefix/bin/pretend-surgery"}) {
+    p.binary = copy;  // a copy beside or inside the build folder is an installed one
+    EXPECT_NE(deskhost::packCandidates(p).back(), "/home/u/src/assets") << copy;
+  }
 }
 
 TEST_F(PackSearchTest, TheFirstFolderWithADataFolderWinsAndADataFileIsPassedOver) {

@@ -1,7 +1,8 @@
 // The pictures meet where the game puts them together: the named part boxes of
 // assets/parts.tsv, carried into the window by the sprites that show them, overlap where a
 // player would look for it (the breathing mask's cup on the mouth in both heart operations,
-// the hurt leg's thigh starting in the boy's lap).
+// the hurt leg's thigh starting in the boy's lap) and stay apart where they must (the bed's
+// headboard below the level button).
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "phase1_fixture.h"
 #include "phase2_fixture.h"
+#include "phase3_fixture.h"
 #include "phase4_fixture.h"
 
 namespace {
@@ -35,6 +37,13 @@ std::map<std::pair<std::string, std::string>, Rect> readParts() {
   return parts;
 }
 
+// A rectangle of `n`'s own space in world points.
+Rect worldRect(const engine::Node& n, const Rect& r) {
+  Vec2 a = n.convertToWorldSpace({r.getMinX(), r.getMinY()});
+  Vec2 b = n.convertToWorldSpace({r.getMaxX(), r.getMaxY()});
+  return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
 // The part of `file` shown by `s`, in world points.
 Rect worldBox(const Sprite& s, const std::string& file, const std::string& part) {
   static const auto parts = readParts();
@@ -43,10 +52,7 @@ Rect worldBox(const Sprite& s, const std::string& file, const std::string& part)
     ADD_FAILURE() << "assets/parts.tsv has no part \"" << part << "\" of " << file;
     return {};
   }
-  const Rect& r = it->second;
-  Vec2 a = s.convertToWorldSpace({r.getMinX(), r.getMinY()});
-  Vec2 b = s.convertToWorldSpace({r.getMaxX(), r.getMaxY()});
-  return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+  return worldRect(s, it->second);
 }
 
 bool covers(const Rect& outer, const Rect& inner) {
@@ -76,11 +82,25 @@ void expectMaskOnMouth(Test& t, Vec2 marker) {
   EXPECT_TRUE(covers(cup, mouth)) << "cup " << text(cup) << ", mouth " << text(mouth);
 }
 
+// The bed's headboard (drawn with the pillow) stays clear of the level button's whole box.
+template <class Test>
+void expectHeadboardBelowTheLevelButton(Test& t) {
+  Sprite* pillow = t.picture("imgPillow");
+  Sprite* button = t.operation().levelButton();
+  ASSERT_NE(pillow, nullptr);
+  ASSERT_NE(button, nullptr);
+  Rect board = worldBox(*pillow, "Ph1_Pillow.png", "headboard");
+  Rect box = worldRect(*button,
+                       Rect(0, 0, button->getContentSize().width, button->getContentSize().height));
+  EXPECT_FALSE(board.intersectsRect(box))
+      << "headboard " << text(board) << ", button " << text(box);
+}
+
 class Phase1Fit : public phase1test::Phase1Test {
  public:
   void reachTool(int tool) { reach(tool); }
   void pickTool(int tool) { pick(tool); }
-  void tipToPoint(Vec2 tip, Vec2 offset) { tipTo(tip, offset); }
+  void tipToPoint(Vec2 tip, Vec2 offset) { move(tip - offset); }
   Phase1& operation() { return p1(); }
   Sprite* picture(const std::string& name) { return pic(name); }
 };
@@ -100,6 +120,24 @@ TEST_F(Phase1Fit, TheBreathingMaskRestsOnTheMouth) {
 
 TEST_F(Phase2Fit, TheBreathingMaskRestsOnTheMouth) {
   expectMaskOnMouth(*this, {400, 780});
+}
+
+class Phase3Fit : public phase3test::Phase3Test {
+ public:
+  Sprite* picture(const std::string& name) { return pic(name); }
+  Phase3& operation() { return op(); }
+};
+
+TEST_F(Phase1Fit, TheBedsHeadboardIsBelowTheLevelButton) {
+  expectHeadboardBelowTheLevelButton(*this);
+}
+
+TEST_F(Phase2Fit, TheBedsHeadboardIsBelowTheLevelButton) {
+  expectHeadboardBelowTheLevelButton(*this);
+}
+
+TEST_F(Phase3Fit, TheBedsHeadboardIsBelowTheLevelButton) {
+  expectHeadboardBelowTheLevelButton(*this);
 }
 
 class Phase4Fit : public phase4test::Phase4Test {};

@@ -49,6 +49,23 @@ TEST_F(Phase4Test, TheHandComesFourQuietSecondsAfterInputIsOnAndShowsTheFirstToo
   EXPECT_LT(lastPress->world.distance(toWorld(Vec2(229, 506) - p4().tipOffset(0))), 12.0f);
 }
 
+TEST_F(Phase4Test, WhilePressedTheHandTakesTheToolsIconAlong) {
+  ASSERT_GE(secondsUntilHand(kInputOn + IdleHint::kDelay + 1), 0);
+  HintAnimation* h = Follower::hintLayer();
+  engine::Sprite* carried = h->imgHintCarried.get();
+  ASSERT_NE(carried, nullptr);
+  bool carriedWhilePressed = false;
+  for (int f = 0; f < 4 * 60; ++f) {
+    if (carried->isVisible()) {
+      EXPECT_TRUE(h->handPressed()) << "frame " << f;
+      EXPECT_EQ(carried->getTexture(), p4().icon(0)->getTexture());
+      carriedWhilePressed = true;
+    }
+    frames(1);
+  }
+  EXPECT_TRUE(carriedWhilePressed);
+}
+
 TEST_F(Phase4Test, ATouchHidesTheHandAtOnceAndItComesBackAfterFourMoreQuietSeconds) {
   until(kInputOn + IdleHint::kDelay + 0.5);
   ASSERT_TRUE(handShown());

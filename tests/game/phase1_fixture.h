@@ -27,8 +27,8 @@ class Phase1Test : public operationtest::OperationTest<Phase1> {
     else
       until(phase1plan::Plan::kFirstTouch);
   }
-  // Moves so that the held tool's active area comes to `tip` (given the tool's tip offset).
-  void tipTo(Vec2 tip, Vec2 offset) { move(tip - offset); }
+  // Moves so that the held tool's active area comes to `tip`.
+  void tipTo(int tool, Vec2 tip) { move(tip - p1().tipOffset(tool)); }
   float off() const { return p1().offsetY(); }
   // Dirt spot `which` (1 or 2) of pair `pair` (1 to 3) in the zoom popup.
   Sprite* dirt(int pair, int which) const {

@@ -24,7 +24,7 @@ TEST_F(Phase1Test, TheKnobTurnsThreeTimesOnceTheCuffIsSetDown) {
   EXPECT_TRUE(p1().touchEnabled());
 
   pick(2);
-  tipTo({153, 230}, {10, 100});
+  tipTo(2, {153, 230});
   up({153, 130});
   ASSERT_TRUE(cuff->isVisible());
   ASSERT_NE(p1().marker(0), nullptr);
@@ -52,13 +52,13 @@ TEST_F(Phase1Test, TheKnobTurnsThreeTimesOnceTheCuffIsSetDown) {
 TEST_F(Phase1Test, Tool4MustReachItsSmallSquare) {
   reach(4);
   pick(4);
-  for (float y = 350; y <= 450; y += 5) tipTo({420, y}, {60, 90});  // just beside it
+  for (float y = 350; y <= 450; y += 5) tipTo(4, {420, y});  // just beside it
   EXPECT_EQ(p1().selectedTool(), 4);
   EXPECT_TRUE(pic("imgTool4Hand")->isVisible());
   up({0, 0});
   EXPECT_FALSE(pic("imgTool4Hand")->isVisible());
   pick(4);
-  tipTo({406, 397}, {60, 90});
+  tipTo(4, {406, 397});
   EXPECT_EQ(p1().toolInHand(), nullptr);
   EXPECT_TRUE(pic("imgTool4Blood")->isVisible());
   EXPECT_FALSE(p1().touchEnabled());
@@ -75,14 +75,14 @@ TEST_F(Phase1Test, Tool8WipesInFiftyOneCountedMoves) {
   const Vec2 cut = blood->getPosition();
   pick(8);
   EXPECT_FLOAT_EQ(p1().icon(8)->getScaleX(), 1);  // its icon stays on the panel
-  for (int i = 0; i < 10; ++i) tipTo(cut + Vec2(100, i % 2 ? 1.f : -1.f), {0, 130});
+  for (int i = 0; i < 10; ++i) tipTo(8, cut + Vec2(100, i % 2 ? 1.f : -1.f));
   EXPECT_EQ(blood->getOpacity(), 255);
-  for (int i = 0; i < 50; ++i) tipTo(cut + Vec2(0, i % 2 ? 1.f : -1.f), {0, 130});
+  for (int i = 0; i < 50; ++i) tipTo(8, cut + Vec2(0, i % 2 ? 1.f : -1.f));
   EXPECT_EQ(blood->getOpacity(), 5);
   up({0, 0});
   pick(8);
   EXPECT_EQ(blood->getOpacity(), 5);  // kept across the release
-  tipTo(cut, {0, 130});
+  tipTo(8, cut);
   EXPECT_FALSE(blood->isVisible());
   EXPECT_EQ(blood->getOpacity(), 255);
   EXPECT_EQ(p1().toolInHand(), nullptr);
@@ -92,9 +92,9 @@ TEST_F(Phase1Test, Tool9OpensTheChestOnlyInsideItsSquare) {
   reach(9);
   const Vec2 chest(397, 497 - off());
   pick(9);
-  tipTo(chest + Vec2(31, 0), {-50, 100});
+  tipTo(9, chest + Vec2(31, 0));
   EXPECT_FALSE(pic("imgSpreader")->isVisible());
-  tipTo(chest + Vec2(29, 0), {-50, 100});
+  tipTo(9, chest + Vec2(29, 0));
   EXPECT_TRUE(pic("imgSpreader")->isVisible());
   seconds(1.1);
   EXPECT_TRUE(named<engine::ProgressTimer>("heartCover2")->isVisible());
@@ -106,7 +106,7 @@ TEST_F(Phase1Test, CoverToolsReadTheirStageFromTheCovers) {
   const Vec2 chest(397, 497 - off());
   auto stage = [&](int tool, Vec2 tip) {
     pick(tool);
-    tipTo(tip, {150, -90});
+    tipTo(tool, tip);
     up({0, 0});
     seconds(1.0);
   };
@@ -135,20 +135,19 @@ TEST_F(Phase1Test, Tool11NeedsAllNineteenDotsEachCountedOnce) {
   ASSERT_EQ(dots.size(), 19u);
   std::vector<Vec2> path;
   for (const auto& d : dots) path.push_back(d->getPosition());
-  const Vec2 tip(0, 140);
   pick(11);
   for (size_t i = 0; i < 18; ++i) {  // a dot counts its neighbours too; the last lies apart
-    tipTo(path[i], tip);
-    tipTo(path[i], tip);
+    tipTo(11, path[i]);
+    tipTo(11, path[i]);
   }
-  tipTo(operation::OperationScene::kSentinel, tip);  // where the passed dots were put away
+  tipTo(11, operation::OperationScene::kSentinel);  // where the passed dots were put away
   EXPECT_EQ(p1().icon(11)->getTag(), 17);
   EXPECT_EQ(p1().selectedTool(), 11);
   up({0, 0});
   EXPECT_TRUE(dots[18]->isVisible());
   EXPECT_EQ(dots[0]->getPosition(), operation::OperationScene::kSentinel);
   pick(11);
-  tipTo(path[18], tip);
+  tipTo(11, path[18]);
   EXPECT_EQ(p1().selectedTool(), -1);
   EXPECT_EQ(p1().icon(11)->getTag(), -1);
   seconds(2.6);
@@ -162,7 +161,7 @@ TEST_F(Phase1Test, Tool13CannotGoLeftOfItsEdgeAndSpotBFirstLeavesOnlyAsMarker) {
   move({50, 600});
   EXPECT_FLOAT_EQ(p1().toolInHand()->getPositionX(), 167);
   EXPECT_FLOAT_EQ(p1().hitArea()->getPositionX(), 167);
-  tipTo(dirt(1, 2)->getPosition(), {0, 20});
+  tipTo(13, dirt(1, 2)->getPosition());
   EXPECT_EQ(p1().marker(0), nullptr);  // both markers go, whichever spot is hit
   EXPECT_EQ(p1().marker(1), nullptr);
   EXPECT_EQ(dirt(1, 2)->getTag(), 10);
@@ -170,7 +169,7 @@ TEST_F(Phase1Test, Tool13CannotGoLeftOfItsEdgeAndSpotBFirstLeavesOnlyAsMarker) {
   pick(13);
   ASSERT_NE(p1().marker(0), nullptr);
   EXPECT_EQ(p1().marker(1), nullptr);
-  tipTo(dirt(1, 1)->getPosition(), {0, 20});
+  tipTo(13, dirt(1, 1)->getPosition());
   EXPECT_EQ(p1().currentTool(), 14);
   seconds(1.55);
   EXPECT_EQ(p1().icon(13)->getPosition(), p1().home(13) - Vec2(0, 600));  // A's 1.0 + 0.5
@@ -182,7 +181,7 @@ TEST_F(Phase1Test, Tool15FlashesOnEachSpotAndHoldsTouchesFor3Point1Seconds) {
   engine::Node* flash = p1().toolInHand()->getChildByTag(8862);
   ASSERT_NE(flash, nullptr);
   EXPECT_EQ(flash->getOpacity(), 0);
-  tipTo(dirt(3, 1)->getPosition(), {-120, -40});
+  tipTo(15, dirt(3, 1)->getPosition());
   EXPECT_EQ(flash->getOpacity(), 255);
   EXPECT_FALSE(p1().touchEnabled());
   seconds(0.3);
@@ -198,7 +197,7 @@ TEST_F(Phase1Test, TheBoneFallsBackIntoTheHandAndSnapsIntoPlace) {
   Sprite* bone = pic("imgHeartBone2");
   auto stage = [&](Vec2 tip) {
     pick(16);
-    tipTo(tip, {150, -90});
+    tipTo(16, tip);
     up({0, 0});
   };
   stage({460, 550 - off()});  // inside its 100 x 100 square, outside tool 12's 60 x 60
@@ -240,7 +239,7 @@ TEST_F(Phase1Test, TheBoneFallsBackIntoTheHandAndSnapsIntoPlace) {
   const Vec2 chest(397, 497 - off());
   for (int cover : {2, 1}) {
     pick(17);
-    tipTo(chest, {150, -90});
+    tipTo(17, chest);
     up({0, 0});
     seconds(1.0);
     EXPECT_FLOAT_EQ(
@@ -257,13 +256,12 @@ TEST_F(Phase1Test, TheBoneFallsBackIntoTheHandAndSnapsIntoPlace) {
 TEST_F(Phase1Test, ElevenStitchesEachCountOnce) {
   reach(18);
   const auto stitches = pics("Taka");
-  const Vec2 tip(-70, 90);
   pick(18);
   for (int pass = 0; pass < 2; ++pass)
-    for (int i = 0; i < 5; ++i) tipTo(stitches[i]->getPosition(), tip);
+    for (int i = 0; i < 5; ++i) tipTo(18, stitches[i]->getPosition());
   EXPECT_EQ(p1().icon(18)->getTag(), 4);
   EXPECT_EQ(countLogged("Taka.size()-1===10"), 5);
-  for (int i = 5; i < 11; ++i) tipTo(stitches[i]->getPosition(), tip);
+  for (int i = 5; i < 11; ++i) tipTo(18, stitches[i]->getPosition());
   EXPECT_EQ(p1().selectedTool(), -1);
   EXPECT_EQ(p1().icon(18)->getTag(), -1);
   for (const auto& s : stitches) EXPECT_TRUE(s->isVisible());
@@ -273,14 +271,13 @@ TEST_F(Phase1Test, TheLotionNeedsFiftyMovesOnIt) {
   reach(19);
   Sprite* lotion = pic("imgTakaLotion");
   const Vec2 on = lotion->getPosition();
-  const Vec2 tip(-150, 100);
   pick(19);
-  for (int i = 0; i < 10; ++i) tipTo(on + Vec2(200, static_cast<float>(i)), tip);
+  for (int i = 0; i < 10; ++i) tipTo(19, on + Vec2(200, static_cast<float>(i)));
   EXPECT_EQ(lotion->getOpacity(), 0);
-  for (int i = 0; i < 49; ++i) tipTo(on + Vec2(0, static_cast<float>(i % 2)), tip);
+  for (int i = 0; i < 49; ++i) tipTo(19, on + Vec2(0, static_cast<float>(i % 2)));
   EXPECT_EQ(lotion->getOpacity(), 245);
   EXPECT_EQ(p1().selectedTool(), 19);
-  tipTo(on, tip);
+  tipTo(19, on);
   EXPECT_EQ(lotion->getOpacity(), 255);
   EXPECT_EQ(p1().selectedTool(), -1);
 }

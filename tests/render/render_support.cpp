@@ -29,6 +29,9 @@ std::shared_ptr<engine::Texture> fromFunction(int w, int h, const char* name, au
       p[2] = static_cast<uint8_t>(c.b * a / 255);
       p[3] = static_cast<uint8_t>(a);
     }
+  // As the decoder marks a picture it reads.
+  img->opaque = true;
+  for (size_t i = 3; i < img->rgba.size(); i += 4) img->opaque = img->opaque && img->rgba[i] == 255;
   return std::make_shared<engine::Texture>(img, name);
 }
 }  // namespace

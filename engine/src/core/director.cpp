@@ -4,6 +4,7 @@
 
 #include "engine/core/transition.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 
 namespace engine {
@@ -92,6 +93,7 @@ void Director::setNextScene() {
     incoming->out_ = old;
   } else {
     destroyScene(old);
+    sceneEnded_ = true;
   }
   old.reset();
   running_->onEnter();
@@ -105,6 +107,7 @@ void Director::finishTransition(const std::shared_ptr<Scene>& incoming) {
   if (!incoming) return;
   running_ = incoming;
   dispatcher_.setEnabled(true);
+  sceneEnded_ = true;
   (void)transition;
 }
 
@@ -119,6 +122,12 @@ void Director::stepLogic(float dt) {
     for (auto& n : nodes) n->stepTimers(dt);
   }
   if (next_) setNextScene();
+  // Once the frame's own hold on the nodes is gone: the pictures only the old scene showed go
+  // (their GPU storage with them), so memory does not grow from scene to scene.
+  if (sceneEnded_) {
+    sceneEnded_ = false;
+    TextureCache::getInstance()->removeUnusedTextures();
+  }
 }
 
 void Director::drawScene() {

@@ -10,13 +10,17 @@
 
 namespace engine {
 namespace {
+// Also finds whether every pixel is opaque, which lets the renderer draw it without blending.
 void premultiply(Image& img) {
+  bool opaque = true;
   for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
     unsigned a = img.rgba[i + 3];
     if (a == 255) continue;
+    opaque = false;
     for (int c = 0; c < 3; ++c)
       img.rgba[i + c] = static_cast<uint8_t>((img.rgba[i + c] * a + 127) / 255);
   }
+  img.opaque = opaque;
 }
 }  // namespace
 
@@ -70,6 +74,8 @@ bool writePngFile(const std::string& path, int width, int height, const uint8_t*
   png.width = static_cast<png_uint_32>(width);
   png.height = static_cast<png_uint_32>(height);
   png.format = PNG_FORMAT_RGBA;
+  // Screenshots and storyboards are written often and read rarely: speed over size.
+  png.flags = PNG_IMAGE_FLAG_FAST;
   if (!png_image_write_to_file(&png, path.c_str(), 0, rgba, 0, nullptr)) {
     if (reason) *reason = png.message;
     return false;
@@ -91,6 +97,7 @@ std::shared_ptr<Image> placeholderImage(int width, int height) {
       p[2] = 255;
       p[3] = 255;
     }
+  img->opaque = true;
   return img;
 }
 

@@ -1,17 +1,62 @@
-// The GL renderer: one shader, one streamed vertex buffer, a batch that grows while texture and
-// blend function stay the same, and a stack of targets. Render targets are drawn upside down so
-// their rows sit top first in memory, like uploaded images, and sprites show them the right way.
+// The GL renderer: one shader, one vertex buffer updated in place (it only ever grows), a fixed
+// index buffer of two triangles a quad, a batch that grows while texture, blend function and
+// opacity stay the same, and a stack of targets. Render targets are drawn upside down so their
+// rows sit top first in memory, like uploaded images, and sprites show them the right way.
 #include "engine/render/gl_renderer.h"
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/log.h"
 #include "render/gl_program.h"
 #include "render/gl_textures.h"
+#include "render/quad_coverage.h"
+#include "render/screen_quads.h"
 
 namespace engine {
+namespace {
+// 16-bit indices reach 65,536 vertices: a batch holds at most this many quads.
+constexpr size_t kMaxBatchQuads = 16384;
+
+uint32_t makeQuadIndices() {
+  std::vector<GLushort> idx(kMaxBatchQuads * 6);
+  for (size_t q = 0; q < kMaxBatchQuads; ++q) {
+    auto v = static_cast<GLushort>(q * 4);
+    GLushort* out = &idx[q * 6];
+    out[0] = v;
+    out[1] = static_cast<GLushort>(v + 1);
+    out[2] = static_cast<GLushort>(v + 2);
+    out[3] = v;
+    out[4] = static_cast<GLushort>(v + 2);
+    out[5] = static_cast<GLushort>(v + 3);
+  }
+  GLuint ibo = 0;
+  glGenBuffers(1, &ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLushort)),
+               idx.data(), GL_STATIC_DRAW);
+  return ibo;
+}
+
+// Blend functions that leave nothing of the destination where the source is fully opaque.
+bool replacesWhereOpaque(BlendFunc b) {
+  return b.dst == kOneMinusSrcAlpha && (b.src == kOne || b.src == kSrcAlpha);
+}
+
+bool opaqueTint(const Vertex (&v)[4]) {
+  return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255 && v[3].color.a == 255;
+}
+
+// A part of the frame is kept in a texture only when it blends at least this many screens of
+// pixels: copying the texture costs about one opaque screen.
+constexpr double kWorthKeeping = 1.0;
+
+bool sameColor(Color4F a, Color4F b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+}  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -30,10 +75,12 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
   const uint8_t white[4] = {255, 255, 255, 255};
   r->white_ = gl::makeTexture(1, 1, white);
   glGenBuffers(1, &r->vbo_);
+  r->ibo_ = makeQuadIndices();
+  r->batch_.reserve(1024);
   glUseProgram(r->program_);
   glUniform1i(r->uTexture_, 0);
   glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_BLEND);
+  r->setBlending(true);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   GLRenderer* self = r.get();
@@ -42,22 +89,57 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
 }
 
 GLRenderer::~GLRenderer() {
+  keptTexture_.reset();
   Texture::releaseHook() = nullptr;
   if (Renderer::current() == this) Renderer::setCurrent(nullptr);
   for (Texture* t : live_) gl::deleteStorage(*t);
   glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
   glDeleteProgram(program_);
 }
 
 void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Color4F clear) {
   flush();
+  inFrame_ = false;
   targets_.clear();
-  screen_ = {fbo, width, height, 2 / design.width, 2 / design.height, -1, -1, true};
+  pixels_ = {};
+  screen_ = Target{};
+  screen_.fbo = fbo;
+  screen_.width = width;
+  screen_.height = height;
+  screen_.scaleX = 2 / design.width;
+  screen_.scaleY = 2 / design.height;
+  screen_.offsetX = -1;
+  screen_.offsetY = -1;
+  screen_.space = design;
+  screen_.pixelsPerArea =
+      static_cast<float>(width) * static_cast<float>(height) / (design.width * design.height);
   framebufferWidth_ = width;
   framebufferHeight_ = height;
   bindTarget(screen_);
   clearTarget(clear);
+  inFrame_ = true;
+}
+
+void GLRenderer::endFrame() {
+  flush();
+  inFrame_ = false;
+}
+
+GLRenderer::Target GLRenderer::targetFor(Texture& tex) {
+  Target t;
+  t.fbo = tex.glFramebuffer;
+  t.width = tex.width();
+  t.height = tex.height();
+  t.scaleX = 2 / static_cast<float>(tex.width());
+  t.scaleY = -2 / static_cast<float>(tex.height());
+  t.offsetX = -1;
+  t.offsetY = 1;
+  t.valid = tex.glFramebuffer != 0;
+  t.space = tex.size();
+  t.texture = &tex;
+  return t;
 }
 
 void GLRenderer::setScreenArea(int x, int y, int w, int h) {
@@ -66,13 +148,9 @@ void GLRenderer::setScreenArea(int x, int y, int w, int h) {
   screen_.y = y;
   screen_.width = w;
   screen_.height = h;
+  screen_.pixelsPerArea =
+      static_cast<float>(w) * static_cast<float>(h) / (screen_.space.width * screen_.space.height);
   if (targets_.empty()) bindTarget(screen_);
-}
-
-GLRenderer::Target GLRenderer::targetFor(const Texture& tex) {
-  float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
-  return {tex.glFramebuffer,     tex.width(), tex.height(), 2 / w, -2 / h, -1, 1,
-          tex.glFramebuffer != 0};
 }
 
 void GLRenderer::bindTarget(const Target& t) {
@@ -102,14 +180,20 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
   // Textures are uploaded the first time they are drawn; the GPU fields are ours to fill.
   auto& t = const_cast<Texture&>(tex);
   if (t.isRenderTarget()) return prepareTarget(t) ? t.glName : 0;
-  const Image* img = t.image();
-  if (!img || img->width > maxTextureSize_ || img->height > maxTextureSize_) {
+  if (t.width() > maxTextureSize_ || t.height() > maxTextureSize_) {
     log("render: \"%s\" is too big for this GL (%d pixels a side at most)", t.name().c_str(),
         maxTextureSize_);
     return 0;
   }
+  auto img = t.image();
+  if (!img) {
+    log("render: \"%s\" has no pixels to upload", t.name().c_str());
+    return 0;
+  }
   t.glName = gl::makeTexture(img->width, img->height, img->rgba.data());
-  if (t.glName) live_.insert(&t);
+  if (!t.glName) return 0;
+  live_.insert(&t);
+  t.uploaded();
   return t.glName;
 }
 
@@ -117,19 +201,166 @@ void GLRenderer::drawQuad(const Texture* tex, const Vertex (&v)[4], BlendFunc bl
   if (!targets_.empty() && !targets_.back().valid) return;
   uint32_t name = tex ? textureName(*tex) : white_;
   if (!name) return;
-  if (!batch_.empty() && (name != batchTexture_ || !(blend == batchBlend_))) flush();
-  batchTexture_ = name;
-  batchBlend_ = blend;
-  batch_.insert(batch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+  const Target& t = targets_.empty() ? screen_ : targets_.back();
+  const Vec2 corners[4] = {v[0].pos, v[1].pos, v[2].pos, v[3].pos};
+  gl::ScreenQuad q{tex,
+                   name,
+                   tex ? tex->id() : 0,
+                   tex ? tex->contentVersion : 0,
+                   {v[0], v[1], v[2], v[3]},
+                   blend,
+                   // The untextured quad samples the white texture, which is opaque.
+                   (!tex || tex->isOpaque()) && opaqueTint(v) && replacesWhereOpaque(blend),
+                   gl::coveredArea(corners, t.space) * t.pixelsPerArea};
+  if (targets_.empty() && inFrame_) {
+    screenQuads_.push_back(q);
+    return;
+  }
+  // Erasing adds nothing that shows.
+  if (t.texture && blend.src != kZero) noteDrawn(*t.texture, v);
+  submit(q);
+}
+
+void GLRenderer::noteDrawn(Texture& target, const Vertex (&v)[4]) {
+  float x0 = v[0].pos.x, x1 = x0, y0 = v[0].pos.y, y1 = y0;
+  for (const Vertex& c : v) {
+    x0 = std::min(x0, c.pos.x);
+    x1 = std::max(x1, c.pos.x);
+    y0 = std::min(y0, c.pos.y);
+    y1 = std::max(y1, c.pos.y);
+  }
+  x0 = std::max(x0, 0.f);
+  y0 = std::max(y0, 0.f);
+  x1 = std::min(x1, static_cast<float>(target.width()));
+  y1 = std::min(y1, static_cast<float>(target.height()));
+  if (x1 <= x0 || y1 <= y0) return;
+  Rect& a = target.drawnArea;
+  if (target.holdsDrawing) {
+    x0 = std::min(x0, a.getMinX());
+    y0 = std::min(y0, a.getMinY());
+    x1 = std::max(x1, a.getMaxX());
+    y1 = std::max(y1, a.getMaxY());
+  }
+  a = {x0, y0, x1 - x0, y1 - y0};
+  target.holdsDrawing = true;
+}
+
+void GLRenderer::submit(const gl::ScreenQuad& q) {
+  if (!batch_.empty() && (q.glName != batchTexture_ || !(q.blend == batchBlend_) ||
+                          q.opaque != batchOpaque_ || batch_.size() >= kMaxBatchQuads * 4))
+    flushBatch();
+  batchTexture_ = q.glName;
+  batchBlend_ = q.blend;
+  batchOpaque_ = q.opaque;
+  batch_.insert(batch_.end(), std::begin(q.v), std::end(q.v));
+  (q.opaque ? pixels_.opaque : pixels_.blended) += q.pixels;
+}
+
+void GLRenderer::drawScreenQuads() {
+  if (screenQuads_.empty()) return;
+  // Under an opaque quad over the whole screen nothing shows.
+  size_t hidden = gl::firstShown(screenQuads_, screen_.space);
+  screenQuads_.erase(screenQuads_.begin(), screenQuads_.begin() + static_cast<long>(hidden));
+  // Only a frame drawn from its clear in one go compares with the frame before.
+  size_t from = frameStartsClear_ ? drawKeptPart(gl::commonPrefix(screenQuads_, lastFrame_)) : 0;
+  for (size_t i = from; i < screenQuads_.size(); ++i) submit(screenQuads_[i]);
+  if (frameStartsClear_) lastFrame_.swap(screenQuads_);
+  screenQuads_.clear();
+  frameStartsClear_ = false;
+}
+
+size_t GLRenderer::drawKeptPart(size_t stable) {
+  const double screen = static_cast<double>(screen_.width) * screen_.height;
+  const size_t kept = kept_.size();
+  bool keptShows = kept > 0 && keptTexture_ && keptTexture_->width() == screen_.width &&
+                   keptTexture_->height() == screen_.height && sameColor(keptClear_, clear_) &&
+                   gl::commonPrefix(kept_, screenQuads_) == kept;
+  bool growsEnough =
+      stable > (keptShows ? kept : 0) &&
+      gl::blendedPixels(screenQuads_, keptShows ? kept : 0, stable) >= kWorthKeeping * screen;
+  if (growsEnough) {
+    if (!prepareKeptTexture()) return 0;
+    // The part that drew the same last frame goes into the texture, from the frame's clear.
+    flushBatch();
+    Target t = screen_;
+    t.fbo = keptTexture_->glFramebuffer;
+    t.x = t.y = 0;
+    t.texture = keptTexture_.get();
+    bindTarget(t);
+    glClearColor(clear_.r * clear_.a, clear_.g * clear_.a, clear_.b * clear_.a, clear_.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (size_t i = 0; i < stable; ++i) submit(screenQuads_[i]);
+    flushBatch();
+    bindTarget(screen_);
+    ++keptTexture_->contentVersion;
+    kept_.assign(screenQuads_.begin(), screenQuads_.begin() + static_cast<long>(stable));
+    keptClear_ = clear_;
+  } else if (!keptShows) {
+    return 0;
+  }
+  // The copy replaces the screen's pixels as they are, alpha included.
+  const Size s = screen_.space;
+  const Color4B white{255, 255, 255, 255};
+  gl::ScreenQuad copy{keptTexture_.get(),
+                      keptTexture_->glName,
+                      keptTexture_->id(),
+                      keptTexture_->contentVersion,
+                      {{{0, 0}, {0, 0}, white},
+                       {{s.width, 0}, {1, 0}, white},
+                       {{s.width, s.height}, {1, 1}, white},
+                       {{0, s.height}, {0, 1}, white}},
+                      BlendFunc::premultiplied(),
+                      true,
+                      static_cast<float>(screen)};
+  submit(copy);
+  return kept_.size();
+}
+
+bool GLRenderer::prepareKeptTexture() {
+  if (keptTexture_ && keptTexture_->width() == screen_.width &&
+      keptTexture_->height() == screen_.height && keptTexture_->glFramebuffer)
+    return true;
+  kept_.clear();
+  keptTexture_ = std::make_unique<Texture>(screen_.width, screen_.height, "kept frame part");
+  if (!prepareTarget(*keptTexture_)) {
+    keptTexture_.reset();
+    return false;
+  }
+  // Copied pixel for pixel onto a screen of the same size: no filtering between texels.
+  glBindTexture(GL_TEXTURE_2D, keptTexture_->glName);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return true;
+}
+
+void GLRenderer::setBlending(bool on) {
+  if (blending_ == static_cast<int>(on)) return;
+  if (on)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
+  blending_ = on;
 }
 
 void GLRenderer::flush() {
+  drawScreenQuads();
+  flushBatch();
+}
+
+void GLRenderer::flushBatch() {
   if (batch_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glBlendFunc(batchBlend_.src, batchBlend_.dst);
+  setBlending(!batchOpaque_);
+  if (!batchOpaque_) glBlendFunc(batchBlend_.src, batchBlend_.dst);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
-               batch_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  const auto bytes = static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex));
+  if (batch_.size() > vboCapacity_) {
+    vboCapacity_ = std::max(batch_.size(), vboCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_ * sizeof(Vertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch_.data());
   constexpr GLsizei stride = sizeof(Vertex);
   glEnableVertexAttribArray(gl::kAttribPosition);
   glEnableVertexAttribArray(gl::kAttribUV);
@@ -140,7 +371,8 @@ void GLRenderer::flush() {
                         reinterpret_cast<const void*>(offsetof(Vertex, uv)));
   glVertexAttribPointer(gl::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                 nullptr);
   ++drawCalls_;
   batch_.clear();
 }
@@ -154,6 +386,7 @@ void GLRenderer::pushTarget(Texture& target) {
   flush();
   Target t = prepareTarget(target) ? targetFor(target) : Target{};
   if (!t.fbo) t.valid = false;
+  if (t.valid) ++target.contentVersion;
   targets_.push_back(t);
   if (t.valid) bindTarget(t);
 }
@@ -169,6 +402,18 @@ void GLRenderer::popTarget() {
 
 void GLRenderer::clearTarget(Color4F c) {
   if (!targets_.empty() && !targets_.back().valid) return;
+  if (targets_.empty()) {
+    // What was drawn on the screen so far is gone: the frame starts again from here.
+    screenQuads_.clear();
+    frameStartsClear_ = true;
+    clear_ = c;
+  } else {
+    Texture& target = *targets_.back().texture;
+    ++target.contentVersion;
+    target.holdsDrawing = c.a > 0;
+    target.drawnArea = {0, 0, static_cast<float>(target.width()),
+                        static_cast<float>(target.height())};
+  }
   flush();
   // Pixels are premultiplied, so is the clear colour.
   glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
@@ -199,7 +444,12 @@ std::shared_ptr<Image> GLRenderer::readScreen() {
 }
 
 void GLRenderer::release(Texture& tex) {
-  if (tex.glName == batchTexture_) flush();
+  for (const auto& q : screenQuads_)
+    if (q.texture == &tex) {
+      flush();
+      break;
+    }
+  if (tex.glName == batchTexture_) flushBatch();
   bool wasTarget = false;
   for (auto it = targets_.begin(); it != targets_.end();) {
     if (tex.glFramebuffer && it->fbo == tex.glFramebuffer) {

@@ -58,6 +58,7 @@ void deleteStorage(Texture& tex) {
   }
   tex.glFramebuffer = 0;
   tex.glName = 0;
+  tex.holdsDrawing = false;
 }
 
 std::shared_ptr<Image> readFramebuffer(int width, int height) {

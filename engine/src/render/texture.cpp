@@ -2,17 +2,46 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+namespace {
+uint64_t nextId() {
+  static uint64_t n = 0;
+  return ++n;
+}
+}  // namespace
 
 Texture::Texture(std::shared_ptr<const Image> image, std::string name, bool placeholder)
-    : image_(std::move(image)), name_(std::move(name)), placeholder_(placeholder) {
+    : id_(nextId()), image_(std::move(image)), name_(std::move(name)), placeholder_(placeholder) {
   if (image_) {
     width_ = image_->width;
     height_ = image_->height;
+    opaque_ = image_->opaque;
   }
 }
 
+Texture::Texture(std::shared_ptr<const Image> image, std::string name, ImageSource source)
+    : Texture(std::move(image), std::move(name)) {
+  source_ = std::move(source);
+}
+
 Texture::Texture(int width, int height, std::string name)
-    : name_(std::move(name)), width_(width), height_(height) {}
+    : id_(nextId()), name_(std::move(name)), width_(width), height_(height), renderTarget_(true) {}
+
+std::shared_ptr<const Image> Texture::image() const {
+  if (image_ || renderTarget_ || !source_) return image_;
+  auto again = source_();
+  // A file changed under us is no picture of this texture's size.
+  if (again && (again->width != width_ || again->height != height_)) return nullptr;
+  return again;
+}
+
+void Texture::uploaded() {
+  if (source_) image_.reset();
+}
+
+size_t Texture::bytes() const {
+  size_t pixels = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+  return (image_ ? image_->rgba.size() : 0) + (glName ? pixels : 0);
+}
 
 Texture::~Texture() {
   if ((glName || glFramebuffer) && releaseHook()) releaseHook()(*this);

@@ -63,7 +63,9 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
     failed_[name] = true;
     return nullptr;
   }
-  auto tex = std::make_shared<Texture>(img, name);
+  // The file decodes again should the GPU side ever lose the pixels.
+  auto tex = std::make_shared<Texture>(
+      img, name, [path]() -> std::shared_ptr<const Image> { return decodePngFile(path, nullptr); });
   textures_[name] = tex;
   return tex;
 }
@@ -97,6 +99,12 @@ void TextureCache::removeUnusedTextures() {
     else
       ++it;
   }
+}
+
+size_t TextureCache::bytes() const {
+  size_t total = placeholder_ ? placeholder_->bytes() : 0;
+  for (const auto& [name, tex] : textures_) total += tex->bytes();
+  return total;
 }
 
 void TextureCache::removeAllTextures() {

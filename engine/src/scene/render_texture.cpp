@@ -2,6 +2,9 @@
 // only count, so headless runs without screenshots behave the same to the game.
 #include "engine/scene/render_texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -74,7 +77,16 @@ std::shared_ptr<Image> RenderTexture::readPixels() const {
 }
 
 void RenderTexture::draw(Renderer& r, const AffineTransform& t) {
-  sprite_->draw(r, t * sprite_->nodeToParentTransform());
+  // Only the part drawn into since the last clear shows; a texture holding nothing costs
+  // nothing. Two pixels of margin keep the filtered edge of what was drawn.
+  if (!texture_->holdsDrawing) return;
+  constexpr float kMargin = 2;
+  const Rect& a = texture_->drawnArea;
+  float x0 = std::max(0.f, std::floor(a.getMinX()) - kMargin);
+  float y0 = std::max(0.f, std::floor(a.getMinY()) - kMargin);
+  float x1 = std::min(static_cast<float>(texture_->width()), std::ceil(a.getMaxX()) + kMargin);
+  float y1 = std::min(static_cast<float>(texture_->height()), std::ceil(a.getMaxY()) + kMargin);
+  sprite_->drawPart(r, t * sprite_->nodeToParentTransform(), {x0, y0, x1 - x0, y1 - y0});
 }
 
 }  // namespace engine

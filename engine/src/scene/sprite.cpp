@@ -50,16 +50,23 @@ void Sprite::setTexture(std::shared_ptr<Texture> tex) {
 }
 
 void Sprite::draw(Renderer& r, const AffineTransform& t) {
+  drawPart(r, t, {0, 0, contentSize_.width, contentSize_.height});
+}
+
+void Sprite::drawPart(Renderer& r, const AffineTransform& t, const Rect& part) {
   if (!texture_ || opacity_ == 0) return;
   float w = contentSize_.width, h = contentSize_.height;
-  float u0 = flipX_ ? 1.f : 0.f, u1 = 1.f - u0;
-  float vTop = flipY_ ? 1.f : 0.f, vBottom = 1.f - vTop;
+  if (w <= 0 || h <= 0) return;
+  float x0 = part.getMinX(), x1 = part.getMaxX(), y0 = part.getMinY(), y1 = part.getMaxY();
+  // Texture coordinates of the part's edges; v = 0 is the picture's top row.
+  auto u = [&](float x) { return flipX_ ? 1.f - x / w : x / w; };
+  auto v = [&](float y) { return flipY_ ? y / h : 1.f - y / h; };
   Color4B c = tintFor(color_, opacity_);
-  Vertex v[4] = {{t.apply({0, 0}), {u0, vBottom}, c},
-                 {t.apply({w, 0}), {u1, vBottom}, c},
-                 {t.apply({w, h}), {u1, vTop}, c},
-                 {t.apply({0, h}), {u0, vTop}, c}};
-  r.drawQuad(texture_.get(), v, blend_);
+  Vertex q[4] = {{t.apply({x0, y0}), {u(x0), v(y0)}, c},
+                 {t.apply({x1, y0}), {u(x1), v(y0)}, c},
+                 {t.apply({x1, y1}), {u(x1), v(y1)}, c},
+                 {t.apply({x0, y1}), {u(x0), v(y1)}, c}};
+  r.drawQuad(texture_.get(), q, blend_);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@ Layout numbers are the layer coordinates of the heart operations' scene (y up, t
 down by 130 as the second operation places it); the first operation's own numbers are 130 lower.
 """
 import math
-from registry import add, picture, area, hand_tool, icon, tip_view, part, PICTURES, SQUASH
+from registry import add, picture, area, hand_tool, icon, tip_view, part, find, SQUASH
 from style import *
 
 area('operation 1')
@@ -172,7 +172,7 @@ def mouth_box(p):
     return (hX - 26, hY + 58, hX + 26, hY + 79)
 
 
-part('Ph1_body.png', 'mouth', mouth_box(next(q for q in PICTURES if q.name == 'Ph1_body.png')))
+part('Ph1_body.png', 'mouth', mouth_box(find('Ph1_body.png')))
 
 
 @picture('Ph1_body1.png', 720, 1000, 'closed eyes only, drawn to lie exactly over the open eyes of Ph1_body.png',
@@ -182,6 +182,7 @@ def body_blink(c, p):
 
 
 PILLOW_AT = (388, 875)       # the pillow sprite's place in the heart scenes' coordinates
+HEADBOARD_TOP = 16           # view units from the pillow picture's top
 
 
 @picture('Ph1_Pillow.png', 600, 500, 'the head end of the bed: a blue headboard, the top of the white '
@@ -192,7 +193,7 @@ def pillow(c, p):
     # x of the bed as in the room: the picture's left edge is at 388 - 300 = 88 on screen
     dx = PILLOW_AT[0] - p.w / 2
     x0, x1 = BED_X0 - dx, BED_X1 - dx
-    head = 16                                    # the headboard's top, 184 above the pillow's middle
+    head = HEADBOARD_TOP                         # 184 above the pillow's middle
     c.rect(x0 - 14, head, x1 - x0 + 28, 62, r=28, fill=c.lin('#b4d7ff', '#8fbde9'), sw=5)
     c.rect(x0, head + 42, x1 - x0, p.vh, r=36, fill=bed_fill(c), sw=5)
     c.rect(x0 + 20, head + 64, x1 - x0 - 40, p.vh, r=26, fill=None, stroke='#cfe0f2', sw=4)
@@ -203,6 +204,15 @@ def pillow(c, p):
     for x, y in ((20, 40), (420, 40), (428, 200), (14, 200)):
         c.circle(x, y, 7, fill=WHITE, sw=3)
     c.end(m, tr='translate(%s %s)' % (f((p.vw - 440) / 2), f(p.vh / 2 - 120)))
+
+
+def headboard_box():
+    p = find('Ph1_Pillow.png')
+    dx = PILLOW_AT[0] - p.w / 2
+    return (BED_X0 - dx - 14, HEADBOARD_TOP, BED_X1 - dx + 14, HEADBOARD_TOP + 62)
+
+
+part('Ph1_Pillow.png', 'headboard', headboard_box())
 
 
 # ================================================================ the chest
@@ -947,7 +957,7 @@ icon('Ph1_Tool_0.png', (-90, -200, 50, 110), t_mask, 'panel icon: the breathing 
 
 
 def mask_cup_box():
-    p = next(q for q in PICTURES if q.name == 'Ph1_ToolUse_0.png')
+    p = find('Ph1_ToolUse_0.png')
     gx, gy = 0.7 * p.vw, 0.2 * p.vh        # the finger: anchor (0.7, 0.8)
     (mx, my), (rx, ry) = MASK_CUP, MASK_R
     return (gx + mx - 0.8 * rx, gy + my - 0.8 * ry, gx + mx + 0.8 * rx, gy + my + 0.8 * ry)

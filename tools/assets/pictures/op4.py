@@ -2,7 +2,7 @@
 retractors, stitches and bandage layers, the bone popup with its dirt, and the eight tools."""
 import math
 import random
-from registry import add, picture, area, hand_tool, icon, part, PICTURES, SQUASH
+from registry import add, picture, area, hand_tool, icon, part, find, SQUASH
 from style import *
 import op1
 
@@ -132,11 +132,11 @@ def leg(c, p):
 
 def leg_parts():
     """The thigh's top end and the hip it must meet, for the check that the leg joins the lap."""
-    lp = next(q for q in PICTURES if q.name == 'Phase4_leg.png')
+    lp = find('Phase4_leg.png')
     P = lp.frame((247, 429))
     (x0, y1), (x1, y0) = P(LEG_HIP[0] - 16, LEG_HIP[1] + 30), P(LEG_HIP[0] + 16, LEG_HIP[1] - 30)
     part('Phase4_leg.png', 'top', (x0, y1, x1, y0))
-    cp = next(q for q in PICTURES if q.name == 'Phase4_Character.png')
+    cp = find('Phase4_Character.png')
     # the left end of the lap (view units of the character picture)
     part('Phase4_Character.png', 'hip', (cp.vw / 2 - 150, 370, cp.vw / 2 - 60, 460))
 

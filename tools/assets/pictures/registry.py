@@ -46,10 +46,15 @@ class Pic:
         return (x, (self.h - y) * k)
 
 
+def find(name):
+    """The registered picture of that name."""
+    return next(p for p in PICTURES if p.name == name)
+
+
 def part(name, label, view_box):
     """Records where a part of a picture lies (a box in view units), for the checks that the
     pictures meet where the game puts them together (a mask on the mouth, a leg at the hip)."""
-    pic = next(p for p in PICTURES if p.name == name)
+    pic = find(name)
     x, y, w, h = pic.node_box(*view_box)
     PARTS.append((name, label, x, y, w, h))
 

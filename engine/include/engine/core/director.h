@@ -76,6 +76,7 @@ class Director {
   std::shared_ptr<Scene> running_;
   std::shared_ptr<Scene> next_;
   bool paused_ = false;
+  bool sceneEnded_ = false;  // a scene ended this frame: its pictures may go
   bool ended_ = false;
   bool stats_ = false;
   double interval_ = 1.0 / 60;

@@ -1,7 +1,11 @@
 // The GL renderer: textured quads batched into as few draw calls as textures and blend functions
-// allow, drawn into the screen or into render-target textures, and pixels read back. Works on
-// GL ES 2 and 3 and desktop GL 3; needs its context current for its whole life, and only one
-// lives at a time (it frees the GPU side of textures that go away).
+// allow, drawn into the screen or into render-target textures, and pixels read back. Quads that
+// cover what lies under them completely are drawn without blending; the screen's quads are held
+// to the end of the frame, so that what an opaque full-screen quad hides is not drawn and a
+// bottom part of the frame that stays the same from frame to frame is drawn once into a texture
+// and copied from there. Every frame counts the pixels it blends and those it writes opaquely.
+// Works on GL ES 2 and 3 and desktop GL 3; needs its context current for its whole life, and only
+// one lives at a time (it frees the GPU side of textures that go away).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +16,10 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+
+namespace engine::gl {
+struct ScreenQuad;
+}
 
 namespace engine {
 
@@ -29,7 +37,7 @@ class GLRenderer : public Renderer {
   // Narrows the frame's picture to the part (x, y, w, h) of the framebuffer, in pixels from its
   // bottom-left corner; the rest keeps the clear colour (the bars of a window of another shape).
   void setScreenArea(int x, int y, int w, int h);
-  void endFrame() { flush(); }
+  void endFrame();
   // Gives target its GPU storage (texture and framebuffer, cleared) if it has none yet.
   bool prepareTarget(Texture& target);
   // The frame as the window shows it (bars included): opaque RGBA rows top to bottom.
@@ -45,6 +53,11 @@ class GLRenderer : public Renderer {
   void finish() override;
   int drawCalls() const override { return drawCalls_; }
   void resetDrawCalls() override { drawCalls_ = 0; }
+  // Pixels shaded since the frame began (render targets included), with and without blending.
+  struct PixelCounts {
+    double blended = 0, opaque = 0;
+  };
+  const PixelCounts& pixelCounts() const { return pixels_; }
   std::shared_ptr<Image> readPixels(Texture& target) override;
 
  private:
@@ -54,21 +67,47 @@ class GLRenderer : public Renderer {
     float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;  // target space to clip space
     bool valid = true;
     int x = 0, y = 0;  // the target's corner in its framebuffer
+    // The target's extent in its own space and how many pixels a square unit of it covers.
+    Size space;
+    float pixelsPerArea = 1;
+    Texture* texture = nullptr;  // a render target's texture; null for the screen
   };
   GLRenderer() = default;
   uint32_t textureName(const Texture& tex);
   void bindTarget(const Target& t);
   void release(Texture& tex);
-  static Target targetFor(const Texture& tex);
+  static Target targetFor(Texture& tex);
 
-  uint32_t program_ = 0, vbo_ = 0, white_ = 0;
+  void submit(const gl::ScreenQuad& q);
+  void flushBatch();
+  void noteDrawn(Texture& target, const Vertex (&v)[4]);
+  void setBlending(bool on);
+  // Draws the quads held for the screen; at the end of the frame or before anything that
+  // needs them drawn.
+  void drawScreenQuads();
+  // Draws the bottom part of the held quads from the kept texture, first redrawing it with the
+  // `stable` quads that drew the same last frame where that is worth it; how many quads the
+  // copy stands for (0: none, nothing was drawn).
+  size_t drawKeptPart(size_t stable);
+  bool prepareKeptTexture();
+
+  uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   int uTransform_ = -1, uTexture_ = -1;
   int maxTextureSize_ = 0;
   std::string version_;
-  std::vector<Vertex> batch_;  // six vertices (two triangles) a quad
+  std::vector<Vertex> batch_;  // four vertices a quad; the index buffer makes the triangles
+  size_t vboCapacity_ = 0;     // vertices the buffer holds; it only grows
   uint32_t batchTexture_ = 0;
   BlendFunc batchBlend_;
+  bool batchOpaque_ = false;
+  int blending_ = -1;  // GL's blend switch as last set (-1: not yet)
   int drawCalls_ = 0;
+  PixelCounts pixels_;
+  Color4F clear_, keptClear_;
+  bool inFrame_ = false;           // between beginFrame and endFrame
+  bool frameStartsClear_ = false;  // nothing of this frame has been drawn on the screen yet
+  std::vector<gl::ScreenQuad> screenQuads_, lastFrame_, kept_;
+  std::unique_ptr<Texture> keptTexture_;  // the kept bottom part of the frame, screen-sized
   Target screen_;
   int framebufferWidth_ = 0, framebufferHeight_ = 0;
   std::vector<Target> targets_;

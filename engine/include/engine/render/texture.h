@@ -11,10 +11,16 @@
 
 namespace engine {
 
+// Decodes a picture's pixels again (nullptr when it no longer can).
+using ImageSource = std::function<std::shared_ptr<const Image>()>;
+
 class Texture {
  public:
   // A texture backed by a CPU image; the renderer uploads it on first use.
   Texture(std::shared_ptr<const Image> image, std::string name, bool placeholder = false);
+  // One whose pixels can be decoded again from their source: the CPU copy is freed once the
+  // pixels are uploaded, and decoded again should the GPU side ever need them.
+  Texture(std::shared_ptr<const Image> image, std::string name, ImageSource source);
   // A texture with no CPU pixels (a render target); the renderer creates its storage.
   Texture(int width, int height, std::string name);
   ~Texture();
@@ -24,21 +30,41 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-  const Image* image() const { return image_.get(); }
+  // The CPU pixels (decoded again if they were freed); nullptr for a render target.
+  std::shared_ptr<const Image> image() const;
+  bool hasCpuImage() const { return image_ != nullptr; }
   const std::string& name() const { return name_; }
   bool isPlaceholder() const { return placeholder_; }
-  bool isRenderTarget() const { return !image_; }
+  bool isRenderTarget() const { return renderTarget_; }
+  // Every pixel opaque: drawn at full opacity it hides what lies under it.
+  bool isOpaque() const { return opaque_; }
+  // The renderer's call once the pixels are on the GPU.
+  void uploaded();
+  // Memory held for this picture: the CPU copy and the GPU storage.
+  size_t bytes() const;
+
+  // Never shared by two textures, not even one after the other.
+  uint64_t id() const { return id_; }
 
   // GPU side, owned by the renderer. releaseHook frees it when the texture goes.
   uint32_t glName = 0;
   uint32_t glFramebuffer = 0;
+  uint64_t contentVersion = 0;  // a render target's: counts up whenever it is drawn into
+  // A render target's: whether anything shows in it, and the box (in its own space) of what
+  // was drawn into it since it was last cleared to transparent.
+  bool holdsDrawing = false;
+  Rect drawnArea;
   static std::function<void(Texture&)>& releaseHook();
 
  private:
+  uint64_t id_;
   std::shared_ptr<const Image> image_;
+  ImageSource source_;
   std::string name_;
   int width_ = 0, height_ = 0;
   bool placeholder_ = false;
+  bool renderTarget_ = false;
+  bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,9 @@ class TextureCache {
   void removeUnusedTextures();
   void removeAllTextures();
   size_t size() const { return textures_.size(); }
+  bool contains(const std::string& name) const { return textures_.count(name) != 0; }
+  // Memory its pictures hold: decoded copies not yet freed and GPU storage.
+  size_t bytes() const;
 
  private:
   std::map<std::string, std::shared_ptr<Texture>> textures_;

@@ -37,6 +37,8 @@ class Sprite : public Node {
   BlendFunc getBlendFunc() const { return blend_; }
 
   void draw(Renderer& r, const AffineTransform& t) override;
+  // Only the part (in points of the content box) of the picture.
+  void drawPart(Renderer& r, const AffineTransform& t, const Rect& part);
 
  protected:
   std::shared_ptr<Texture> texture_;

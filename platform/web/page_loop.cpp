@@ -1,0 +1,83 @@
+// The animation-frame callback, and the time it spends stepping (written to the log at the end:
+// the frame-time figure of the benchmarks).
+#include "web/page_loop.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "web/web_js.h"
+
+namespace web {
+namespace {
+// A headless slice leaves the page time to take input and paint.
+constexpr double kSliceMs = 30;
+// After a long stall (a hidden tab) the clock does not race to catch up.
+constexpr int kMostFramesPerTick = 4;
+
+struct Page {
+  runner::RunLoop* loop = nullptr;
+  WebBackend* backend = nullptr;
+  bool headless = false;
+  double lastTick = 0;
+  double owed = 0;  // real time not yet stepped, in ms
+  long frames = 0;
+  double stepping = 0;  // ms spent in steps
+};
+
+Page& page() {
+  static Page p;
+  return p;
+}
+
+bool timedStep(Page& p) {
+  double t0 = emscripten_get_now();
+  bool more = p.loop->step();
+  p.stepping += emscripten_get_now() - t0;
+  ++p.frames;
+  return more;
+}
+
+void finish(Page& p) {
+  emscripten_cancel_main_loop();
+  int rc = p.loop->stop();
+  if (p.frames > 0)
+    engine::log("web: %ld frames, %.3f ms a frame", p.frames,
+                p.stepping / static_cast<double>(p.frames));
+  engine::log("web: the run ended with exit code %d", rc);
+  ps_web_run_ended(rc);
+}
+
+void tick(void*) {
+  Page& p = page();
+  double now = emscripten_get_now();
+  if (p.headless) {
+    for (;;) {
+      bool last = emscripten_get_now() - now >= kSliceMs;
+      p.backend->setDrawThisFrame(last);
+      if (!timedStep(p)) return finish(p);
+      if (last) return;
+    }
+  }
+  constexpr double kIntervalMs = runner::kFrameInterval * 1000;
+  p.owed += p.lastTick == 0 ? kIntervalMs : now - p.lastTick;
+  p.lastTick = now;
+  p.owed = std::min(p.owed, kIntervalMs * kMostFramesPerTick);
+  // Within a millisecond of a frame counts as one: a 60 Hz display ticks a little unevenly.
+  while (p.owed >= kIntervalMs - 1) {
+    p.owed -= kIntervalMs;
+    if (!timedStep(p)) return finish(p);
+  }
+}
+}  // namespace
+
+void runInPage(runner::RunLoop& loop, WebBackend& backend, bool headless) {
+  Page& p = page();
+  p.loop = &loop;
+  p.backend = &backend;
+  p.headless = headless;
+  emscripten_set_main_loop_arg(tick, nullptr, 0, 0);
+}
+
+}  // namespace web

@@ -1,0 +1,15 @@
+// The run driven by the browser's animation frames. A window-like run steps the 1/60 s clock
+// as real time passes; a headless run steps as many frames as fit in a slice of each animation
+// frame and draws only the last, so scripted runs go as fast as the page allows.
+#pragma once
+
+#include "runner/run.h"
+#include "web/web_backend.h"
+
+namespace web {
+
+// Starts stepping loop (already started) and returns at once; when the run is over the loop is
+// stopped and the page told its exit code.
+void runInPage(runner::RunLoop& loop, WebBackend& backend, bool headless);
+
+}  // namespace web

@@ -1,0 +1,159 @@
+// What a frame costs the renderer: which pictures are found opaque when decoded, the pixels it
+// blends and writes opaquely (what a full-screen opaque picture hides and what an empty render
+// texture holds cost nothing), and a bottom part of the frame that stays the same being copied
+// from a kept texture with the very pixels it would have drawn.
+#include <string>
+#include <vector>
+
+#include "engine/io/file_utils.h"
+#include "engine/io/image_decoder.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/render_texture.h"
+#include "engine/scene/sprite.h"
+#include "render_support.h"
+
+using namespace engine;
+using namespace render_testing;
+
+namespace {
+constexpr int kW = 128, kH = 96;
+constexpr double kFrame = kW * kH;
+
+class FrameCostTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    open(kW, kH);
+  }
+  // Draws one frame of the running scene; the pixels it blended and wrote opaquely.
+  GLRenderer::PixelCounts drawFrame() {
+    gl->drawFrame();
+    return renderer().pixelCounts();
+  }
+  std::shared_ptr<Sprite> add(Scene& s, std::shared_ptr<Texture> tex, Vec2 at) {
+    auto sp = Sprite::createWithTexture(std::move(tex));
+    sp->setPosition(at);
+    s.addChild(sp);
+    return sp;
+  }
+};
+
+TEST_F(FrameCostTest, BackgroundsDecodeOpaqueAndOneTransparentPixelIsEnoughToBlend) {
+  for (const char* name : {"MS_bg.png", "LS_bg.png", "Ph1_bg.png"}) {
+    auto tex = TextureCache::getInstance()->addImage(name);
+    ASSERT_FALSE(tex->isPlaceholder()) << name;
+    EXPECT_TRUE(tex->isOpaque()) << name;
+  }
+  std::vector<uint8_t> px(8 * 8 * 4, 255);
+  ASSERT_TRUE(writePngFile(tempDir + "/full.png", 8, 8, px.data(), nullptr));
+  px[(3 * 8 + 5) * 4 + 3] = 0;
+  ASSERT_TRUE(writePngFile(tempDir + "/one_hole.png", 8, 8, px.data(), nullptr));
+  FileUtils::getInstance()->addSearchPath(tempDir);
+  EXPECT_TRUE(TextureCache::getInstance()->addImage("full.png")->isOpaque());
+  EXPECT_FALSE(TextureCache::getInstance()->addImage("one_hole.png")->isOpaque());
+  EXPECT_FALSE(TextureCache::getInstance()->addImage("Indication.png")->isOpaque());
+}
+
+TEST_F(FrameCostTest, PixelsAreCountedAsBlendedOrOpaque) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> build;
+    double blended, opaque;
+  } cases[] = {
+      {"an opaque picture",
+       [&](Scene& s) {
+         add(s, solid(40, 40, {9, 9, 9}), {64, 48});
+       },
+       0, 1600},
+      {"a see-through picture",
+       [&](Scene& s) {
+         add(s, solid(40, 40, {9, 9, 9}, 128), {64, 48});
+       },
+       1600, 0},
+      {"an opaque picture faded",
+       [&](Scene& s) {
+         add(s, solid(40, 40, {9, 9, 9}), {64, 48})->setOpacity(128);
+       },
+       1600, 0},
+      {"half off the frame",
+       [&](Scene& s) {
+         add(s, solid(40, 40, {9, 9, 9}), {0, 48});
+       },
+       0, 800},
+      {"under an opaque full-frame picture",
+       [&](Scene& s) {
+         add(s, solid(40, 40, {9, 9, 9}, 128), {64, 48});
+         add(s, solid(kW, kH, {1, 2, 3}), {kW / 2.f, kH / 2.f});
+       },
+       0, kFrame},
+      {"over it",
+       [&](Scene& s) {
+         add(s, solid(kW, kH, {1, 2, 3}), {kW / 2.f, kH / 2.f});
+         add(s, solid(40, 40, {9, 9, 9}, 128), {64, 48});
+       },
+       1600, kFrame},
+      {"an empty render texture",
+       [&](Scene& s) {
+         auto rt = RenderTexture::create(kW, kH);
+         rt->setPosition({kW / 2.f, kH / 2.f});
+         s.addChild(rt);
+         rt->clear(0, 0, 0, 0);
+       },
+       0, 0},
+      {"a render texture with a little drawn into it",
+       [&](Scene& s) {
+         auto rt = RenderTexture::create(kW, kH);
+         rt->setPosition({kW / 2.f, kH / 2.f});
+         s.addChild(rt);
+         auto pic = Sprite::createWithTexture(solid(16, 16, {0, 200, 0}));
+         pic->setPosition({30, 30});
+         rt->beginWithClear(0, 0, 0, 0);
+         rt->visitNode(*pic);
+         rt->end();
+       },
+       20 * 20, 0},  // what was drawn and a margin of two pixels
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = Scene::create();
+    c.build(*s);
+    runScene(s);
+    auto px = drawFrame();
+    EXPECT_NEAR(px.blended, c.blended, 1);
+    EXPECT_NEAR(px.opaque, c.opaque, 1);
+  }
+}
+
+TEST_F(FrameCostTest, APartThatStaysTheSameIsCopiedWithTheSamePixels) {
+  auto s = Scene::create();
+  // A picture whose halves differ, so a copy upside down or shifted would show.
+  add(*s, quarters(kW, kH), {kW / 2.f, kH / 2.f});
+  for (const Rgb& c : {Rgb{200, 0, 0}, Rgb{0, 0, 200}})
+    add(*s, solid(kW, kH, c, 100), {kW / 2.f, kH / 2.f});
+  auto moving = add(*s, quarters(16, 16), {20, 20});
+  runScene(s);
+  // The first two frames draw everything; the second keeps the three pictures that stayed.
+  std::vector<GLRenderer::PixelCounts> counts;
+  for (int i = 0; i < 4; ++i) {
+    moving->setPosition({20.f + 10 * i, 20});
+    counts.push_back(drawFrame());
+  }
+  EXPECT_NEAR(counts[0].blended, 2 * kFrame, 1);
+  EXPECT_NEAR(counts[3].blended, 0, 1) << "the quarters are opaque";
+  EXPECT_NEAR(counts[3].opaque, kFrame + 256, 1);
+  auto kept = gl->readFrame();
+
+  // The same frame from a renderer that has kept nothing.
+  gl.reset();
+  open(kW, kH);
+  gl->drawFrame();
+  auto fresh = gl->readFrame();
+  EXPECT_NEAR(renderer().pixelCounts().blended, 2 * kFrame, 1);
+  EXPECT_EQ(kept->rgba, fresh->rgba);
+
+  // A change under the kept part draws it again.
+  s->getChildren()[1]->setVisible(false);
+  EXPECT_NEAR(drawFrame().blended, kFrame, 1);
+}
+
+}  // namespace
