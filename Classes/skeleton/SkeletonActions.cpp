@@ -16,30 +16,8 @@ void SkeletonAnimationAction::startWithTarget(engine::Node* target) {
   if (SkeletonAnimation* s = skeleton_.get()) play(*s);
 }
 
-std::shared_ptr<AddAnimation> AddAnimation::create(SkeletonAnimation* skeleton, const char* name,
-                                                   bool loop) {
-  auto a = std::make_shared<AddAnimation>();
-  a->init(skeleton, name, loop);
-  return a;
-}
-
-engine::ActionPtr AddAnimation::clone() const {
-  return create(skeleton_.get(), name_.c_str(), loop_);
-}
-
 void AddAnimation::play(SkeletonAnimation& skeleton) const {
   skeleton.addAnimation(0, name_, loop_, 0);
-}
-
-std::shared_ptr<SetAnimation> SetAnimation::create(SkeletonAnimation* skeleton, const char* name,
-                                                   bool loop) {
-  auto a = std::make_shared<SetAnimation>();
-  a->init(skeleton, name, loop);
-  return a;
-}
-
-engine::ActionPtr SetAnimation::clone() const {
-  return create(skeleton_.get(), name_.c_str(), loop_);
 }
 
 void SetAnimation::play(SkeletonAnimation& skeleton) const {

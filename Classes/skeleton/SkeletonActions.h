@@ -19,6 +19,16 @@ class SkeletonAnimationAction : public engine::ActionInterval {
  protected:
   bool init(engine::SkeletonAnimation* skeleton, const char* name, bool loop);
   virtual void play(engine::SkeletonAnimation& skeleton) const = 0;
+  template <class T>
+  static std::shared_ptr<T> make(engine::SkeletonAnimation* skeleton, const char* name, bool loop) {
+    auto a = std::make_shared<T>();
+    a->init(skeleton, name, loop);
+    return a;
+  }
+  template <class T>
+  engine::ActionPtr copy() const {
+    return make<T>(skeleton_.get(), name_.c_str(), loop_);
+  }
 
   engine::Handle<engine::SkeletonAnimation> skeleton_;
   std::string name_;  // kept as a copy: the caller's text may not outlive the action
@@ -28,8 +38,10 @@ class SkeletonAnimationAction : public engine::ActionInterval {
 class AddAnimation : public SkeletonAnimationAction {
  public:
   static std::shared_ptr<AddAnimation> create(engine::SkeletonAnimation* skeleton, const char* name,
-                                              bool loop);
-  engine::ActionPtr clone() const override;
+                                              bool loop) {
+    return make<AddAnimation>(skeleton, name, loop);
+  }
+  engine::ActionPtr clone() const override { return copy<AddAnimation>(); }
 
  protected:
   void play(engine::SkeletonAnimation& skeleton) const override;
@@ -38,8 +50,10 @@ class AddAnimation : public SkeletonAnimationAction {
 class SetAnimation : public SkeletonAnimationAction {
  public:
   static std::shared_ptr<SetAnimation> create(engine::SkeletonAnimation* skeleton, const char* name,
-                                              bool loop);
-  engine::ActionPtr clone() const override;
+                                              bool loop) {
+    return make<SetAnimation>(skeleton, name, loop);
+  }
+  engine::ActionPtr clone() const override { return copy<SetAnimation>(); }
 
  protected:
   void play(engine::SkeletonAnimation& skeleton) const override;

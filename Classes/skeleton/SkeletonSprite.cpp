@@ -6,9 +6,6 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/math/color.h"
-#include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 
 using namespace engine;
 
@@ -37,15 +34,7 @@ bool SkeletonSprite::initWith(const std::string& file, const Rect* rect, Skeleto
   } else {
     setTexture(file);
   }
-  if (rect && texture_) {
-    Rect inside{std::clamp(rect->origin.x, 0.f, texture_->size().width),
-                std::clamp(rect->origin.y, 0.f, texture_->size().height), 0, 0};
-    inside.size.width = std::clamp(rect->size.width, 0.f, texture_->size().width - inside.origin.x);
-    inside.size.height =
-        std::clamp(rect->size.height, 0.f, texture_->size().height - inside.origin.y);
-    rect_ = inside;
-    setContentSize(inside.size);
-  }
+  if (rect) setTextureRect(*rect);
   schedule([this](float) { followBone(); }, "follow bone");
   return true;
 }
@@ -99,21 +88,4 @@ void SkeletonSprite::followBone() {
   bool excluded =
       playing && std::find(excluded_.begin(), excluded_.end(), playing->name) != excluded_.end();
   setVisible(forcedVisible_ || !excluded);
-}
-
-void SkeletonSprite::draw(Renderer& r, const AffineTransform& t) {
-  if (!rect_ || !texture_) return Sprite::draw(r, t);
-  if (opacity_ == 0 || rect_->size.width <= 0 || rect_->size.height <= 0) return;
-  Size tex = texture_->size();
-  float u0 = rect_->origin.x / tex.width, u1 = (rect_->origin.x + rect_->size.width) / tex.width;
-  float vt = rect_->origin.y / tex.height, vb = (rect_->origin.y + rect_->size.height) / tex.height;
-  if (flipX_) std::swap(u0, u1);
-  if (flipY_) std::swap(vt, vb);
-  float w = contentSize_.width, h = contentSize_.height;
-  Color4B c = tintFor(color_, opacity_);
-  Vertex v[4] = {{t.apply({0, 0}), {u0, vb}, c},
-                 {t.apply({w, 0}), {u1, vb}, c},
-                 {t.apply({w, h}), {u1, vt}, c},
-                 {t.apply({0, h}), {u0, vt}, c}};
-  r.drawQuad(texture_.get(), v, blend_);
 }

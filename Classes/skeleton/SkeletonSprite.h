@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,12 +49,9 @@ class SkeletonSprite : public engine::Sprite {
 
   // One frame of following (run every frame from creation).
   void followBone();
-  void draw(engine::Renderer& r, const engine::AffineTransform& t) override;
 
  private:
   bool initWith(const std::string& file, const engine::Rect* rect, Skeleton* skeleton);
-
-  std::optional<engine::Rect> rect_;  // the part of the picture shown, in pixels from top-left
 
   int track_ = 0;
   engine::Handle<Skeleton> skeleton_;

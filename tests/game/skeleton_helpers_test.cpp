@@ -69,6 +69,13 @@ TEST_F(SkeletonHelpersTest, TheSpriteFollowsTheBoneByEachFlag) {
   }
 }
 
+TEST_F(SkeletonHelpersTest, APartOfThePictureSetsTheSizeAndStaysInsideIt) {
+  auto part = SkeletonSprite::create("Skeleton_Arm.png", Rect{10, 20, 30, 40}, doctor.get());
+  EXPECT_EQ(part->getContentSize(), Size(30, 40));
+  auto clamped = SkeletonSprite::create("Skeleton_Arm.png", Rect{50, 100, 90, 90}, doctor.get());
+  EXPECT_EQ(clamped->getContentSize(), Size(14, 50)) << "the picture is 64 x 150";
+}
+
 TEST_F(SkeletonHelpersTest, BadNamesAreLoggedAsTheyAlwaysWere) {
   auto noFile = SkeletonSprite::create("", doctor.get());
   EXPECT_TRUE(logged("Invalid filename for sprite"));

@@ -58,10 +58,8 @@ struct Want {
   float x, y;
 };
 
-void expectEvents(const std::vector<SDL_Event>& in, const std::vector<Want>& want,
-                  InputState s = {}) {
-  s.windowWidth = 384;  // half the design size: exact fit doubles
-  s.windowHeight = 512;
+void expectTranslated(const std::vector<SDL_Event>& in, InputState& s,
+                      const std::vector<Want>& want) {
   std::vector<runner::ScriptEvent> out;
   for (const auto& e : in) translateEvent(e, s, out);
   ASSERT_EQ(out.size(), want.size());
@@ -71,6 +69,13 @@ void expectEvents(const std::vector<SDL_Event>& in, const std::vector<Want>& wan
     EXPECT_FLOAT_EQ(out[i].x, want[i].x);
     EXPECT_FLOAT_EQ(out[i].y, want[i].y);
   }
+}
+
+void expectEvents(const std::vector<SDL_Event>& in, const std::vector<Want>& want,
+                  InputState s = {}) {
+  s.windowWidth = 384;  // half the design size: exact fit doubles
+  s.windowHeight = 512;
+  expectTranslated(in, s, want);
 }
 
 TEST(DesktopInput, TheLeftMouseButtonIsTheTouch) {
@@ -188,25 +193,16 @@ TEST(DesktopInput, InAWiderWindowTheBarsTakeNoTouchAndADragStaysOnThePicture) {
   InputState s;
   s.windowWidth = 1000;  // the 3:4 picture is 600 x 800 with 200-unit bars on both sides
   s.windowHeight = 800;
-  std::vector<runner::ScriptEvent> out;
-  for (const SDL_Event& e :
-       {mouse(SDL_MOUSEBUTTONDOWN, 100, 400), mouse(SDL_MOUSEBUTTONUP, 100, 400),
-        mouse(SDL_MOUSEBUTTONDOWN, 200, 0), mouse(SDL_MOUSEMOTION, 500, 400),
-        mouse(SDL_MOUSEMOTION, 950, 900), mouse(SDL_MOUSEBUTTONUP, 800, 800),
-        finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)})
-    translateEvent(e, s, out);
-  std::vector<Want> want = {{Type::Down, 0, 1024},
-                            {Type::Move, 384, 512},
-                            {Type::Move, 768, 0},
-                            {Type::Up, 768, 0},
-                            {Type::Down, 384, 512}};
-  ASSERT_EQ(out.size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(out[i].type, want[i].type);
-    EXPECT_FLOAT_EQ(out[i].x, want[i].x);
-    EXPECT_FLOAT_EQ(out[i].y, want[i].y);
-  }
+  expectTranslated({mouse(SDL_MOUSEBUTTONDOWN, 100, 400), mouse(SDL_MOUSEBUTTONUP, 100, 400),
+                    mouse(SDL_MOUSEBUTTONDOWN, 200, 0), mouse(SDL_MOUSEMOTION, 500, 400),
+                    mouse(SDL_MOUSEMOTION, 950, 900), mouse(SDL_MOUSEBUTTONUP, 800, 800),
+                    finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)},
+                   s,
+                   {{Type::Down, 0, 1024},
+                    {Type::Move, 384, 512},
+                    {Type::Move, 768, 0},
+                    {Type::Up, 768, 0},
+                    {Type::Down, 384, 512}});
 }
 
 TEST(DesktopInput, F11AndAltEnterAskForFullScreenAndPlainEnterDoesNot) {

@@ -23,13 +23,16 @@ class Sprite : public Node {
   bool initWithFile(const std::string& file);
   bool initWithTexture(std::shared_ptr<Texture> tex);
 
-  // Changing the picture changes the content size.
+  // Changing the picture changes the content size and shows the whole of it.
   void setTexture(const std::string& file);
   void setTexture(std::shared_ptr<Texture> tex);
   const std::shared_ptr<Texture>& getTexture() const { return texture_; }
   // The file the current picture came from ("" for a given texture).
   const std::string& getFileName() const { return fileName_; }
 
+  // Shows only this part of the picture (pixels from its top-left corner, clamped to it); the
+  // content size becomes the part's size.
+  void setTextureRect(Rect pixels);
   void setFlippedX(bool f) { flipX_ = f; }
   void setFlippedY(bool f) { flipY_ = f; }
   bool isFlippedX() const { return flipX_; }
@@ -44,6 +47,7 @@ class Sprite : public Node {
   std::shared_ptr<Texture> texture_;
   std::string fileName_;
   bool flipX_ = false, flipY_ = false;
+  Rect uv_{0, 0, 1, 1};  // the part of the picture shown, in texture coordinates
   BlendFunc blend_ = BlendFunc::premultiplied();
 };
 
