@@ -13,6 +13,7 @@
 #include "GameSettings.h"
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
+#include "engine/render/renderer.h"
 #include "headless/headless_backend.h"
 #include "runner/run.h"
 #include "runner/script.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
   for (bool more = true; more;) {
     auto t0 = std::chrono::steady_clock::now();
     more = loop.step();
+    // As the page's figure does: the frame counts until the GPU has drawn it.
+    if (engine::Renderer* r = engine::Renderer::current()) r->finish();
     ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     ++frames;
   }

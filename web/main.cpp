@@ -27,6 +27,7 @@ constexpr const char* kStoreKey = "pretend-surgery/UserDefault.json";
 struct PageOptions {
   std::string lang;
   double mountDelay = 0;
+  bool everyFrame = false;
 };
 
 // Everything the page keeps alive after main() returns.
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     app.add_option("--mount-delay", g.page.mountDelay,
                    "Seconds before the asset pack is reported mounted (default 0)")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--every-frame", g.page.everyFrame,
+                 "Headless: draw every frame and wait for it (the frame-time figure)");
   });
   if (code >= 0) return ended(code);
 
@@ -73,6 +76,6 @@ int main(int argc, char** argv) {
   g.loop = std::make_unique<runner::RunLoop>(app, *g.backend, g.opts, g.hooks);
   code = g.loop->start();
   if (code >= 0) return ended(code);
-  web::runInPage(*g.loop, *g.backend, g.opts.headless);
+  web::runInPage(*g.loop, *g.backend, g.opts.headless, g.page.everyFrame);
   return 0;
 }

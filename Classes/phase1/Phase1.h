@@ -7,10 +7,6 @@
 #include "SceneFactories.h"
 #include "phase1/HeartOperation.h"
 
-namespace engine {
-class Scene;
-}
-
 // A pair of dirt spots in the zoom popup, cleaned by one tool spot by spot.
 struct DirtPairValues {
   engine::Handle<engine::Sprite> a = {}, b = {};

@@ -10,10 +10,6 @@
 #include "SceneFactories.h"
 #include "phase1/HeartOperation.h"
 
-namespace engine {
-class Scene;
-}
-
 class Phase2 : public heart::HeartOperation, public SceneFactories<Phase2> {
  public:
   static constexpr int kToolCount = 25;

@@ -10,10 +10,6 @@
 #include "SceneFactories.h"
 #include "operation/OperationScene.h"
 
-namespace engine {
-class Scene;
-}
-
 class Phase4 : public operation::OperationScene, public SceneFactories<Phase4> {
  public:
   static constexpr int kToolCount = 8;

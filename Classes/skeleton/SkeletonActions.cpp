@@ -1,25 +1,14 @@
-// The two skeleton actions: what each does to track 0 when it starts.
+// What the two skeleton actions do to track 0.
 #include "skeleton/SkeletonActions.h"
 
-using engine::SkeletonAnimation;
+namespace skeleton_actions {
 
-bool SkeletonAnimationAction::init(SkeletonAnimation* skeleton, const char* name, bool loop) {
-  if (skeleton)
-    skeleton_ = std::static_pointer_cast<SkeletonAnimation>(skeleton->shared_from_this());
-  name_ = name ? name : "";
-  loop_ = loop;
-  return true;
+void queueOnTrackZero(engine::SkeletonAnimation& skeleton, const std::string& name, bool loop) {
+  skeleton.addAnimation(0, name, loop, 0);
 }
 
-void SkeletonAnimationAction::startWithTarget(engine::Node* target) {
-  engine::ActionInterval::startWithTarget(target);
-  if (SkeletonAnimation* s = skeleton_.get()) play(*s);
+void setOnTrackZero(engine::SkeletonAnimation& skeleton, const std::string& name, bool loop) {
+  skeleton.setAnimation(0, name, loop);
 }
 
-void AddAnimation::play(SkeletonAnimation& skeleton) const {
-  skeleton.addAnimation(0, name_, loop_, 0);
-}
-
-void SetAnimation::play(SkeletonAnimation& skeleton) const {
-  skeleton.setAnimation(0, name_, loop_);
-}
+}  // namespace skeleton_actions

@@ -20,6 +20,7 @@ struct Page {
   runner::RunLoop* loop = nullptr;
   WebBackend* backend = nullptr;
   bool headless = false;
+  bool everyFrame = false;
   double lastTick = 0;
   double owed = 0;  // real time not yet stepped, in ms
   long frames = 0;
@@ -34,6 +35,7 @@ Page& page() {
 bool timedStep(Page& p) {
   double t0 = emscripten_get_now();
   bool more = p.loop->step();
+  if (p.everyFrame) p.backend->waitForDrawing();
   p.stepping += emscripten_get_now() - t0;
   ++p.frames;
   return more;
@@ -55,7 +57,7 @@ void tick(void*) {
   if (p.headless) {
     for (;;) {
       bool last = emscripten_get_now() - now >= kSliceMs;
-      p.backend->setDrawThisFrame(last);
+      p.backend->setDrawThisFrame(last || p.everyFrame);
       if (!timedStep(p)) return finish(p);
       if (last) return;
     }
@@ -72,8 +74,9 @@ void tick(void*) {
 }
 }  // namespace
 
-void runInPage(runner::RunLoop& loop, WebBackend& backend, bool headless) {
+void runInPage(runner::RunLoop& loop, WebBackend& backend, bool headless, bool everyFrame) {
   Page& p = page();
+  p.everyFrame = headless && everyFrame;
   p.loop = &loop;
   p.backend = &backend;
   p.headless = headless;

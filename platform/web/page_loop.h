@@ -9,7 +9,8 @@
 namespace web {
 
 // Starts stepping loop (already started) and returns at once; when the run is over the loop is
-// stopped and the page told its exit code.
-void runInPage(runner::RunLoop& loop, WebBackend& backend, bool headless);
+// stopped and the page told its exit code. everyFrame (headless only): every frame is drawn
+// and waited for, for the frame-time figure.
+void runInPage(runner::RunLoop& loop, WebBackend& backend, bool headless, bool everyFrame);
 
 }  // namespace web

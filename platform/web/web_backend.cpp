@@ -4,6 +4,7 @@
 // their images on first use.
 #include "web/web_backend.h"
 
+#include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -142,6 +143,12 @@ bool WebBackend::needsDraw(bool screenshotDue) const {
 
 bool WebBackend::contextLost() const {
   return s_->lost;
+}
+
+void WebBackend::waitForDrawing() {
+  if (!s_->renderer || s_->lost) return;
+  uint8_t pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 void WebBackend::beginDraw() {

@@ -33,6 +33,8 @@ class WebBackend : public runner::Backend {
   // Headless runs step many frames per animation frame; the page loop marks the last.
   void setDrawThisFrame(bool draw) { drawThisFrame_ = draw; }
   bool contextLost() const;
+  // Waits until the GPU has drawn the frame (a one-pixel read), for the frame-time figure.
+  void waitForDrawing();
 
   struct State;
 

@@ -7,7 +7,7 @@
 //   node browser.js --root DIR [--mount /scripts=DIR] --query 'QUERY' --log FILE
 //                   [--screenshot FILE] [--compare PNG] [--timeout S] [--lose-context S]
 //                   [--storage TEXT] [--deny-storage] [--storage-full] [--hold-audio]
-//                   [--measure]
+//                   [--measure] [--steps FILE]
 //
 // --compare checks the screenshot against another PNG with the golden tests' tolerance.
 // --lose-context S loses the WebGL context S seconds (real time) after the first frame and
@@ -15,6 +15,13 @@
 // --deny-storage makes local storage throw (as in private mode), --storage-full makes every
 // write to it fail as a full storage does; --hold-audio keeps the
 // browser's autoplay rule (sound waits for a touch). --measure prints the load figures.
+// --steps FILE plays real input through the page, one step a line, then ends the run:
+//   wait TEXT          until a console line contains TEXT (at most 60 s)
+//   sleep MS
+//   click X Y          the left mouse button at page pixels X, Y (origin top-left)
+//   touch X Y [X2 Y2]  a finger (and a second one, lifted first) pressed and lifted
+//   key Escape         a key pressed and released
+//   back               the browser's back gesture (history.back())
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -39,6 +46,7 @@ for (let i = 2; i < process.argv.length; ++i) {
     '--storage-full': () => { opts.storageFull = true; },
     '--hold-audio': () => { opts.holdAudio = true; },
     '--measure': () => { opts.measure = true; },
+    '--steps': () => { opts.steps = next(); },
   };
   if (!table[a]) fail(`unknown option ${a}`);
   table[a]();
@@ -158,6 +166,54 @@ async function comparePngs(a, b, tolerance) {
   return {bad, pixels: p.w * p.h};
 }
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The steps of --steps, through the DevTools input domain (the page's own listeners get them).
+async function playSteps(page, lines) {
+  const lineSeen = (text) => lines.some((l) => l.includes(text));
+  const mouse = (type, x, y) =>
+    page('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount: 1});
+  const touches = (pts) => pts.map(([x, y], id) => ({x, y, id}));
+  const table = {
+    wait: async (args) => {
+      const text = args.join(' '), until = Date.now() + 60000;
+      while (!lineSeen(text)) {
+        if (Date.now() > until) throw new Error(`no console line with "${text}"`);
+        await sleep(50);
+      }
+    },
+    sleep: async ([ms]) => sleep(Number(ms)),
+    click: async ([x, y]) => {
+      await mouse('mousePressed', Number(x), Number(y));
+      await sleep(100);
+      await mouse('mouseReleased', Number(x), Number(y));
+    },
+    touch: async (a) => {
+      const pts = [];
+      for (let i = 0; i + 1 < a.length; i += 2) pts.push([Number(a[i]), Number(a[i + 1])]);
+      await page('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touches(pts.slice(0, 1))});
+      if (pts.length > 1) await page('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touches(pts)});
+      await sleep(100);
+      if (pts.length > 1) await page('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: touches(pts.slice(0, 1))});
+      await sleep(100);
+      await page('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    },
+    key: async ([key]) => {
+      const k = {key, code: key, windowsVirtualKeyCode: key === 'Escape' ? 27 : 0};
+      await page('Input.dispatchKeyEvent', {type: 'keyDown', ...k});
+      await page('Input.dispatchKeyEvent', {type: 'keyUp', ...k});
+    },
+    back: async () => page('Runtime.evaluate', {expression: 'history.back()'}),
+  };
+  for (const raw of fs.readFileSync(opts.steps, 'utf8').split('\n')) {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) continue;
+    const [verb, ...args] = line.split(/\s+/);
+    if (!table[verb]) throw new Error(`--steps: unknown step "${line}"`);
+    await table[verb](args);
+  }
+}
+
 async function main() {
   const server = http.createServer(serve);
   await new Promise((r) => server.listen(0, '127.0.0.1', r));
@@ -210,6 +266,16 @@ async function main() {
         setTimeout(() => ext.restoreContext(), 1000);
       })()`});
     }, opts.loseContext * 1000);
+  }
+
+  if (opts.steps) {
+    playSteps(page, lines).then(() => {
+      ended = 0;
+      endRun();
+    }, (e) => {
+      console.error(`browser: ${e.message}`);
+      endRun();
+    });
   }
 
   const timer = setTimeout(() => {

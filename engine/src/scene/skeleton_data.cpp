@@ -83,18 +83,28 @@ struct Reader {
     return true;
   }
 
+  // The start of every named item of a list: an object with a name no earlier item has.
+  // `where` names the item in what a fault says.
+  template <typename T>
+  bool namedItem(const json& item, const char* kind, const std::vector<T>& earlier,
+                 std::string& name, std::string& where) {
+    where = std::string(kind) + " " + std::to_string(earlier.size());
+    if (!item.is_object()) return fail(where + " is not an object");
+    if (!text(item, "name", name, where, true)) return false;
+    where = std::string(kind) + " \"" + name + "\"";
+    if (indexByName(earlier, name) >= 0) return fail(where + " is named twice");
+    return true;
+  }
+
   bool bones(const json& root, SkeletonData& d) {
     const json* items;
     if (!list(root, "bones", kMaxSkeletonBones, items, "the skeleton")) return false;
     for (const json& b : *items) {
-      std::string where = "bone " + std::to_string(d.bones.size());
-      if (!b.is_object()) return fail(where + " is not an object");
       BoneData bone;
-      std::string parent;
-      if (!text(b, "name", bone.name, where, true) || !text(b, "parent", parent, where, false))
+      std::string where, parent;
+      if (!namedItem(b, "bone", d.bones, bone.name, where) ||
+          !text(b, "parent", parent, where, false))
         return false;
-      where = "bone \"" + bone.name + "\"";
-      if (indexByName(d.bones, bone.name) >= 0) return fail(where + " is named twice");
       if (!parent.empty()) {
         bone.parent = indexByName(d.bones, parent);
         if (bone.parent < 0)
@@ -115,15 +125,11 @@ struct Reader {
     const json* items;
     if (!list(root, "slots", kMaxSkeletonSlots, items, "the skeleton")) return false;
     for (const json& s : *items) {
-      std::string where = "slot " + std::to_string(d.slots.size());
-      if (!s.is_object()) return fail(where + " is not an object");
       SlotData slot;
-      std::string bone;
-      if (!text(s, "name", slot.name, where, true) || !text(s, "bone", bone, where, true) ||
+      std::string where, bone;
+      if (!namedItem(s, "slot", d.slots, slot.name, where) || !text(s, "bone", bone, where, true) ||
           !text(s, "picture", slot.picture, where, false))
         return false;
-      where = "slot \"" + slot.name + "\"";
-      if (indexByName(d.slots, slot.name) >= 0) return fail(where + " is named twice");
       slot.bone = indexByName(d.bones, bone);
       if (slot.bone < 0) return fail(where + ": no bone \"" + bone + "\"");
       if (!number(s, "x", -kMaxCoordinate, kMaxCoordinate, slot.x, where) ||
