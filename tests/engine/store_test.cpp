@@ -54,6 +54,35 @@ TEST_F(StoreTest, EveryTypeRoundTripsThroughTheFile) {
   EXPECT_EQ(s->getStringForKey("1000"), "abc \"quoted\"");
 }
 
+TEST_F(StoreTest, AFlushWithNothingChangedLeavesTheFileAlone) {
+  auto fileState = [this] {
+    return std::filesystem::status(path()).type() == std::filesystem::file_type::regular
+               ? readFile(path()) + "@" +
+                     std::to_string(
+                         std::filesystem::last_write_time(path()).time_since_epoch().count())
+               : std::string();
+  };
+  auto* s = reopen();
+  s->setBoolForKey("isObbLoaded", true);
+  s->setIntegerForKey("SpineResetData", 1000);
+  ASSERT_TRUE(s->flush());
+  const std::string first = fileState();
+  ASSERT_FALSE(first.empty());
+  std::filesystem::last_write_time(path(), std::filesystem::file_time_type{});
+  const std::string backdated = fileState();
+  // The launch writes the same values again: nothing goes to the disk.
+  s = reopen();
+  s->setBoolForKey("isObbLoaded", true);
+  s->setIntegerForKey("SpineResetData", 1000);
+  ASSERT_TRUE(s->flush());
+  EXPECT_EQ(fileState(), backdated);
+  // A value that differs does.
+  s->setIntegerForKey("SpineResetData", 1001);
+  ASSERT_TRUE(s->flush());
+  EXPECT_NE(fileState(), backdated);
+  EXPECT_EQ(reopen()->getIntegerForKey("SpineResetData"), 1001);
+}
+
 TEST_F(StoreTest, AbsentKeysReadFalseZeroAndEmpty) {
   auto* s = reopen();
   EXPECT_FALSE(s->getBoolForKey("nothing"));

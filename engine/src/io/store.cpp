@@ -153,19 +153,21 @@ T clampTo(double d) {
 }  // namespace
 
 namespace {
-// The JSON file: read whole when the store opens, written whole at each flush.
+// The JSON file: read whole when the store opens, written whole at a flush after a change (the
+// launch writes the same values on every start; they need no trip to the disk).
 class JsonFileStore final : public StoreBackend {
  public:
   explicit JsonFileStore(std::string path);
   std::optional<StoreValue> read(const std::string& key) override;
   void write(const std::string& key, const StoreValue& value) override;
-  void erase(const std::string& key) override { data_.erase(key); }
+  void erase(const std::string& key) override { changed_ = data_.erase(key) > 0 || changed_; }
   bool flush() override;
 
  private:
   std::string path_;  // the file itself, symlinks followed
   bool refused_ = false;      // something other than a regular file is there: never written
   bool writeFailed_ = false;  // said so once; later failures stay quiet
+  bool changed_ = true;       // data_ differs from the file (or there is no file yet)
   json data_ = json::object();
 };
 }  // namespace
@@ -197,6 +199,7 @@ JsonFileStore::JsonFileStore(std::string path) : path_(followLinks(path)) {
     return;
   }
   data_ = std::move(j);
+  changed_ = false;
 }
 
 std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
@@ -212,7 +215,15 @@ std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
 }
 
 void JsonFileStore::write(const std::string& key, const StoreValue& value) {
-  std::visit([&](const auto& v) { data_[key] = v; }, value);
+  std::visit(
+      [&](const auto& v) {
+        json next = v;
+        auto it = data_.find(key);
+        if (it != data_.end() && *it == next) return;
+        data_[key] = std::move(next);
+        changed_ = true;
+      },
+      value);
 }
 
 struct UserDefault::Impl {
@@ -320,6 +331,7 @@ bool UserDefault::flush() {
 
 bool JsonFileStore::flush() {
   if (refused_) return false;  // said so once when opened
+  if (!changed_) return true;
   std::string text, why;
   try {
     text = data_.dump(1);
@@ -333,6 +345,7 @@ bool JsonFileStore::flush() {
   }
   if (why.empty() && writeFileAtomically(path_, text, &why)) {
     writeFailed_ = false;
+    changed_ = false;
     return true;
   }
   // One line per run: a store that cannot be written (a read-only home, a full disk) would

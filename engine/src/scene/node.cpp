@@ -47,6 +47,7 @@ void Node::addChild(const std::shared_ptr<Node>& child, int localZ, int tag) {
   child->tag_ = tag;
   child->arrival_ = nextArrival();
   children_.push_back(child);
+  drawOrderStale_ = true;
   if (running_) child->onEnter();
 }
 
@@ -63,6 +64,7 @@ void Node::removeChild(Node* child, bool cleanup) {
   if (cleanup) keep->cleanup();
   keep->parent_ = nullptr;
   children_.erase(std::find(children_.begin(), children_.end(), keep));
+  drawOrderStale_ = true;
 }
 
 void Node::detachKeepingRunning(Node* child) {
@@ -71,6 +73,7 @@ void Node::detachKeepingRunning(Node* child) {
   if (it == children_.end()) return;
   (*it)->parent_ = nullptr;
   children_.erase(it);
+  drawOrderStale_ = true;
 }
 
 void Node::adoptRunningChild(const std::shared_ptr<Node>& child, int localZ) {
@@ -79,6 +82,7 @@ void Node::adoptRunningChild(const std::shared_ptr<Node>& child, int localZ) {
   child->localZ_ = localZ;
   child->arrival_ = nextArrival();
   children_.push_back(child);
+  drawOrderStale_ = true;
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -103,12 +107,23 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 std::vector<std::shared_ptr<Node>> Node::sortedChildren() const {
-  auto kids = children_;
-  std::stable_sort(kids.begin(), kids.end(), [](const auto& a, const auto& b) {
+  std::vector<std::shared_ptr<Node>> kids;
+  kids.reserve(children_.size());
+  for (Node* c : childrenInDrawOrder()) kids.push_back(c->shared_from_this());
+  return kids;
+}
+
+const std::vector<Node*>& Node::childrenInDrawOrder() const {
+  if (!drawOrderStale_) return drawOrder_;
+  drawOrder_.clear();
+  for (const auto& c : children_) drawOrder_.push_back(c.get());
+  // Arrival numbers are unique, so the order is total and the sort need not be stable.
+  std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
     if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
     return a->arrival_ < b->arrival_;
   });
-  return kids;
+  drawOrderStale_ = false;
+  return drawOrder_;
 }
 
 // --- transforms

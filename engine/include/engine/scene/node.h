@@ -79,7 +79,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& getName() const { return name_; }
 
-  void setLocalZOrder(int z) { localZ_ = z; }
+  void setLocalZOrder(int z) {
+    if (localZ_ == z) return;
+    localZ_ = z;
+    if (parent_) parent_->drawOrderStale_ = true;
+  }
   int getLocalZOrder() const { return localZ_; }
   void setGlobalZOrder(float z) { globalZ_ = z; }
   float getGlobalZOrder() const { return globalZ_; }
@@ -101,6 +105,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* getParent() const { return parent_; }
   // Children in drawing order: by local z, ties by order of adding.
   std::vector<std::shared_ptr<Node>> sortedChildren() const;
+  // The same order without taking a hold on them; sorted again only after a child or a local z
+  // changed. Valid until the children change.
+  const std::vector<Node*>& childrenInDrawOrder() const;
 
   // --- transforms and boxes
   AffineTransform nodeToParentTransform() const;
@@ -194,6 +201,8 @@ class Node : public std::enable_shared_from_this<Node> {
   };
 
   std::vector<std::shared_ptr<Node>> children_;
+  mutable std::vector<Node*> drawOrder_;
+  mutable bool drawOrderStale_ = true;
   Node* parent_ = nullptr;
   uint64_t arrival_ = 0;
   bool running_ = false;
