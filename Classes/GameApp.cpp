@@ -2,7 +2,9 @@
 // the pause and resume of the whole game on background and foreground.
 #include "GameApp.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "Globals.h"
@@ -30,6 +32,9 @@ constexpr std::array<std::string_view, 55> kLanguages = {
 // Asked of the GL context before the view exists: RGBA 8 bits each, depth 24, stencil 8.
 constexpr GLContextAttrs kContextAttributes{8, 8, 8, 8, 24, 8};
 
+// Far more data sets than the host has ever kept.
+constexpr int64_t kMaxResetTurns = 10000;
+
 void chooseLanguage(const GameApp& app) {
   auto* store = UserDefault::getInstance();
   LanguageID = store->getBoolForKey(storekeys::kIsLocalAppLanguage)
@@ -38,15 +43,22 @@ void chooseLanguage(const GameApp& app) {
   demoClass::My_LanguageCodeIs(LanguageID);
 }
 
-// Clears the skeleton flags the host keeps per data set; bounded by the stored count.
+// Clears the skeleton flags the host keeps per data set; bounded by the stored count. Launch
+// itself stores 1000, so one turn is the rule: a far larger stored bound is cut at a cap (the
+// count is 64-bit, so even the largest int ends) and the whole loop costs one flush.
 void resetSkeletonFlags() {
   auto* store = UserDefault::getInstance();
-  for (int i = storekeys::kSpineResetFirstKey;
-       i <= store->getIntegerForKey(storekeys::kSpineResetData); ++i) {
+  const int64_t first = storekeys::kSpineResetFirstKey;
+  const int64_t bound = store->getIntegerForKey(storekeys::kSpineResetData);
+  const int64_t last = std::min(bound, first + kMaxResetTurns - 1);
+  if (last < bound)
+    log("launch: \"%s\" is %lld; only the keys %lld to %lld are reset", storekeys::kSpineResetData,
+        static_cast<long long>(bound), static_cast<long long>(first), static_cast<long long>(last));
+  for (int64_t i = first; i <= last; ++i) {
     std::string name = store->getStringForKey(std::to_string(i));
     store->setBoolForKey(storekeys::kSpineDataFlagPrefix + name, false);
-    store->flush();
   }
+  if (first <= last) store->flush();
 }
 
 template <class T, class Set>

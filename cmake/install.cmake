@@ -7,6 +7,8 @@ set(PS_DATA_DIR ${CMAKE_INSTALL_DATADIR}/pretend-surgery)
 
 install(TARGETS pretend-surgery RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/DATA DESTINATION ${PS_DATA_DIR})
+# Beside the pack: the sizes a missing picture's placeholder takes.
+install(FILES assets/manifest.tsv DESTINATION ${PS_DATA_DIR})
 install(FILES desktop/${PS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES desktop/${PS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY desktop/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -1,10 +1,7 @@
 // The game's options on the shared command line.
 #include "desktop_options.h"
 
-#include <cstdio>
-
-#include <cmath>
-#include <cstdlib>
+#include "runner/options.h"
 
 namespace deskhost {
 namespace {
@@ -43,14 +40,7 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
       "The device language code, e.g. de (default: the settings file's, else from LANG)");
   app.add_option("--mount-delay", o.mountDelay,
                  "Seconds before the asset pack is reported mounted (default 0)")
-      ->check(CLI::Validator(
-          [](std::string& text) -> std::string {
-            char* end = nullptr;
-            double d = std::strtod(text.c_str(), &end);
-            if (!text.empty() && *end == 0 && std::isfinite(d) && d >= 0) return {};
-            return "\"" + text + "\" is not a number of seconds (0 or more)";
-          },
-          "SECONDS"));
+      ->check(runner::nonNegativeSeconds());
   app.add_option("--settings", o.settingsFile,
                  "The desktop settings file (default: ~/.config/pretend-surgery/settings.json)");
   app.add_flag("--verbose", o.verbose, "Also write the game's debug lines");
@@ -71,10 +61,8 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
                  "WxH: the window's size this time (default: the last run's, else fit the screen)")
       ->check([](const std::string& v) {
         int w = 0, h = 0;
-        char tail = 0;
-        bool ok = std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) == 2 && w > 0 && h > 0 &&
-                  w <= 16384 && h <= 16384;
-        return ok ? std::string() : "\"" + v + "\" is not a size like 600x800";
+        return runner::parseSize(v, &w, &h) ? std::string()
+                                            : "\"" + v + "\" is not a size like 600x800";
       });
   app.add_option("--fullscreen", o.fullscreen,
                  "on or off: open full screen (default: as last time)");
@@ -91,7 +79,7 @@ void applyOptions(const DesktopOptions& o, DesktopSettings& s) {
   if (o.clickToCarry) s.clickToCarry = *o.clickToCarry;
   if (!o.lang.empty()) s.language = o.lang;
   if (o.fullscreen) s.window.fullscreen = *o.fullscreen;
-  if (o.windowSize) std::sscanf(o.windowSize->c_str(), "%dx%d", &s.window.width, &s.window.height);
+  if (o.windowSize) runner::parseSize(*o.windowSize, &s.window.width, &s.window.height);
 }
 
 }  // namespace deskhost

@@ -1,6 +1,9 @@
 // The command line: CLI11 with the runner's options and whatever the application adds.
 #include "runner/options.h"
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -14,7 +17,41 @@ int usageError(const std::string& appName, const std::string& message) {
   std::cerr << appName << ": " << message << "\nRun " << appName << " --help for the options.\n";
   return 2;
 }
+
+// The whole text as a finite number: "nan", "inf" and anything strtod stops short of fail.
+bool finiteNumber(const std::string& text, double* out) {
+  char* end = nullptr;
+  errno = 0;
+  double d = std::strtod(text.c_str(), &end);
+  if (text.empty() || !end || *end || errno == ERANGE || !std::isfinite(d)) return false;
+  *out = d;
+  return true;
+}
+
 }  // namespace
+
+bool parseSize(const std::string& text, int* w, int* h) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  auto side = [&](int* out) {
+    auto r = std::from_chars(p, end, *out);
+    p = r.ptr;
+    return r.ec == std::errc() && *out > 0 && *out <= 16384;
+  };
+  if (!side(w) || p == end || *p++ != 'x' || !side(h)) return false;
+  return p == end;
+}
+
+const CLI::Validator& nonNegativeSeconds() {
+  static const CLI::Validator v(
+      [](std::string& text) -> std::string {
+        double d;
+        if (finiteNumber(text, &d) && d >= 0) return {};
+        return "\"" + text + "\" is not a number of seconds (0 or more)";
+      },
+      "SECONDS");
+  return v;
+}
 
 std::string defaultStoreFile(const std::string& appFolder) {
   return dataHome() + "/" + appFolder + "/UserDefault.json";
@@ -34,7 +71,7 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
       ->check(CLI::ExistingFile);
   app.add_option("--record", opts.recordFile, "Write this run's input events to FILE");
   app.add_option("--until", until, "Stop after S seconds of game time and exit 0")
-      ->check(CLI::NonNegativeNumber);
+      ->check(nonNegativeSeconds());
   app.add_option("--screenshot", shots, "S:FILE: write the frame shown at game time S as PNG");
   app.add_option("--seed", seed, "Seed the random source")
       ->check(CLI::Range(int64_t{0}, int64_t{4294967295}));
@@ -50,19 +87,15 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
     return usageError(appName, e.what());
   }
   int w = 0, h = 0;
-  char tail = 0;
-  if (std::sscanf(frame.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 16384 ||
-      h > 16384) {
+  if (!parseSize(frame, &w, &h)) {
     return usageError(appName, "--frame: \"" + frame + "\" is not a size like 768x1024");
   }
   opts.frameWidth = w;
   opts.frameHeight = h;
   for (const auto& s : shots) {
     auto colon = s.find(':');
-    char* end = nullptr;
-    std::string time = colon == std::string::npos ? std::string() : s.substr(0, colon);
-    double t = colon == std::string::npos ? -1 : std::strtod(time.c_str(), &end);
-    if (colon == std::string::npos || colon == 0 || !end || *end || t < 0 ||
+    double t = -1;
+    if (colon == std::string::npos || !finiteNumber(s.substr(0, colon), &t) || t < 0 ||
         colon + 1 >= s.size()) {
       return usageError(appName, "--screenshot: \"" + s + "\" is not S:FILE");
     }

@@ -1,9 +1,16 @@
 // Reading and writing input scripts.
 #include "runner/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 namespace runner {
@@ -17,6 +24,18 @@ bool parseNumber(const std::string& s, double* out) {
     return false;
   }
   return used == s.size() && std::isfinite(*out);
+}
+
+// A coordinate must also fit the float it is kept in.
+bool parseCoordinate(const std::string& s, float* out) {
+  double d;
+  if (!parseNumber(s, &d) || std::fabs(d) > FLT_MAX) return false;
+  *out = static_cast<float>(d);
+  return true;
+}
+
+std::string lineCount(const std::string& text) {
+  return std::to_string(std::count(text.begin(), text.end(), '\n') + 1);
 }
 }  // namespace
 
@@ -51,11 +70,8 @@ std::optional<Script> parseScript(const std::string& text, const std::string& fi
                : verb == "move" ? T::Move
                : verb == "up"   ? T::Up
                                 : T::Cancel;
-      double x, y;
-      if (w.size() != 4 || !parseNumber(w[2], &x) || !parseNumber(w[3], &y))
+      if (w.size() != 4 || !parseCoordinate(w[2], &e.x) || !parseCoordinate(w[3], &e.y))
         return fail("\"" + verb + "\" needs two numbers: x and y in design points");
-      e.x = static_cast<float>(x);
-      e.y = static_cast<float>(y);
     } else if (verb == "key") {
       if (w.size() != 3 || w[2] != "back") return fail("the only key is \"key back\"");
       e.type = T::KeyBack;
@@ -76,15 +92,43 @@ std::optional<Script> parseScript(const std::string& text, const std::string& fi
   return script;
 }
 
+// Only a regular file is read (a FIFO or a device could block or never end), and only up to
+// the limit, so a runaway file is named with how far it got instead of filling memory.
 std::optional<Script> loadScript(const std::string& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error) *error = file + ": cannot be read";
+  auto fail = [&](const std::string& why) -> std::optional<Script> {
+    if (error) *error = file + why;
     return std::nullopt;
+  };
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::string(": cannot be read: ") + std::strerror(errno));
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(": is not a regular file");
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseScript(ss.str(), file, error);
+  std::string text(std::min<size_t>(static_cast<size_t>(st.st_size), kMaxScriptBytes + 1), '\0');
+  size_t got = 0;
+  while (got < text.size()) {
+    ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return fail(std::string(": cannot be read: ") + std::strerror(errno));
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  text.resize(got);
+  if (got > kMaxScriptBytes) {
+    text.resize(kMaxScriptBytes);
+    std::string why(1, ':');
+    why += lineCount(text);
+    why += ": longer than " + std::to_string(kMaxScriptBytes >> 20) +
+           " MB, more than a script may hold";
+    return fail(why);
+  }
+  return parseScript(text, file, error);
 }
 
 std::string formatEvent(const ScriptEvent& e) {

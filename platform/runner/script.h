@@ -2,6 +2,7 @@
 // foreground, alert answers), read strictly so a bad line stops the run before it starts.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct ScriptEvent {
 struct Script {
   std::vector<ScriptEvent> events;
 };
+
+// A script file larger than this is refused (with the line the limit falls in).
+inline constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 
 // nullopt with "FILE:LINE: what is wrong" in *error.
 std::optional<Script> parseScript(const std::string& text, const std::string& fileName,

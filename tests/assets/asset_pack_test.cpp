@@ -129,7 +129,7 @@ TEST(AssetPack, EveryNameInTheSourcesIsInThePack) {
       continue;
     }
     const auto row = std::find_if(std::begin(kPatterns), std::end(kPatterns),
-                                  [&](const NamePattern& p) { return name == p.pattern; });
+                                  [&n = name](const NamePattern& p) { return n == p.pattern; });
     if (row == std::end(kPatterns)) {
       ADD_FAILURE() << where << " forms names from \"" << name
                     << "\": add it and its numbers to kPatterns";

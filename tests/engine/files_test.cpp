@@ -113,6 +113,35 @@ TEST_F(FilesTest, BrokenPicturesGiveOneLineAndThePlaceholder) {
   EXPECT_EQ(ok->getContentSize(), Size(8, 8));
 }
 
+TEST_F(FilesTest, APlaceholderTakesTheSizeThePacksManifestLists) {
+  std::string root = dir("pack/DATA");
+  FileUtils::getInstance()->setSearchPaths({root});
+  std::string good = readFile(png(root + "/good.png", 8, 8));
+  writeFile(root + "/truncated.png", good.substr(0, good.size() / 2));
+  writeFile(tempDir + "/pack/manifest.tsv",
+            "name\tkind\tsize\tshows\treason\n"
+            "missing.png\tpicture\t300x200\ta panel\tits box is the hit area\n"
+            "truncated.png\tpicture\t50x70\t\t\n"
+            "zero.png\tpicture\t0x70\t\t\n"
+            "short.png\tpicture\n"
+            "tune.mp3\tsound\t\t\t\n");
+  struct Case {
+    const char* file;
+    Size size;
+  } cases[] = {{"missing.png", {300, 200}},
+               {"truncated.png", {50, 70}},
+               {"zero.png", {64, 64}},  // a size no picture has: the usual placeholder
+               {"short.png", {64, 64}},
+               {"unlisted.png", {64, 64}}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.file);
+    auto s = Sprite::create(c.file);
+    EXPECT_TRUE(s->getTexture()->isPlaceholder());
+    EXPECT_EQ(s->getContentSize(), c.size);
+  }
+  EXPECT_EQ(Sprite::create("good.png")->getContentSize(), Size(8, 8));
+}
+
 TEST_F(FilesTest, ChangingASpritesPictureChangesItsSize) {
   std::string root = dir("pics");
   FileUtils::getInstance()->setSearchPaths({root});

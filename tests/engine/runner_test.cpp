@@ -1,5 +1,6 @@
 // The runner: script reading, option errors, and a scripted headless run of the demo.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -43,6 +44,10 @@ TEST(ScriptTest, ABadLineNamesTheFileAndTheLine) {
       {"1 alert maybe\n", "t.txt:1:"},
       {"-1 down 1 1\n", "t.txt:1:"},
       {"1 down 1 nan\n", "t.txt:1:"},
+      {"nan down 1 1\n", "t.txt:1:"},
+      {"0 down 1 1\ninf up 1 1\n", "t.txt:2:"},
+      {"1 move 1e39 1\n", "t.txt:1:"},
+      {"1 up 1 -inf\n", "t.txt:1:"},
       {"1\n", "t.txt:1:"},
   };
   for (auto c : cases) {
@@ -56,6 +61,9 @@ TEST(ScriptTest, ABadLineNamesTheFileAndTheLine) {
 TEST(RunnerTest, WrongOptionsAndBadScriptsExitWithCodeTwo) {
   std::string dir = testing_support::makeTempDir();
   testing_support::writeFile(dir + "/bad.txt", "0.1 down 1 1\n0.2 wiggle\n");
+  mkfifo((dir + "/fifo.txt").c_str(), 0644);
+  std::string big(kMaxScriptBytes + 1, '\n');
+  testing_support::writeFile(dir + "/big.txt", big);
   struct Case {
     std::string args;
     const char* expect;
@@ -66,6 +74,18 @@ TEST(RunnerTest, WrongOptionsAndBadScriptsExitWithCodeTwo) {
       {"--screenshot nocolon", "--screenshot"},
       {"--script " + dir + "/absent.txt", "absent.txt"},
       {"--headless --script " + dir + "/bad.txt", "bad.txt:2:"},
+      {"--until nan", "--until"},
+      {"--until inf", "--until"},
+      {"--until 1e999", "--until"},
+      {"--screenshot nan:a.png", "--screenshot"},
+      {"--screenshot inf:a.png", "--screenshot"},
+      {"--frame 99999999999x1", "--frame"},
+      {"--frame 768x1024x", "--frame"},
+      {"--headless --script " + dir + "/fifo.txt", "fifo.txt: is not a regular file"},
+      {"--headless --script /dev/zero", "/dev/zero: is not a regular file"},
+      {"--headless --script " + dir, "is actually a directory"},
+      {"--headless --script " + dir + "/big.txt",
+       "big.txt:67108865: longer than 64 MB, more than a script may hold"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -1,9 +1,18 @@
-// The key-value store: types, absent keys, atomic flush under SIGKILL, broken files kept aside.
+// The key-value store: types, absent keys, atomic flush under SIGKILL, broken files kept aside,
+// odd files at the path left alone, and writes the file could not hold refused.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -209,6 +218,123 @@ TEST_F(StoreTest, AKeeperSetByThePlatformSeesEveryReadWriteAndFlush) {
   EXPECT_EQ(UserDefault::getInstance()->getStringForKey("1000"), "abc");
   reopen();  // a store file given again drops it
   EXPECT_FALSE(UserDefault::getInstance()->hasKey("1000"));
+}
+
+// What stands at the store path instead of a regular file; each is left exactly as it was.
+struct Oddity {
+  const char* what;
+  bool (*make)(const std::string& path);
+};
+
+bool makeFolder(const std::string& p) {
+  return std::filesystem::create_directory(p);
+}
+bool makeFifo(const std::string& p) {
+  return mkfifo(p.c_str(), 0644) == 0;
+}
+bool makeSocket(const std::string& p) {
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", p.c_str());
+  bool ok = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  if (fd >= 0) close(fd);
+  return ok;
+}
+bool makeNullDevice(const std::string& p) {
+  return mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0;  // needs root
+}
+
+TEST_F(StoreTest, AnythingButARegularFileIsLeftAloneWithOneLine) {
+  const Oddity cases[] = {{"folder", makeFolder},
+                          {"fifo", makeFifo},
+                          {"socket", makeSocket},
+                          {"device", makeNullDevice}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path());
+    if (!c.make(path())) {
+      std::printf("(no %s case: it cannot be made here)\n", c.what);
+      continue;
+    }
+    auto type = std::filesystem::symlink_status(path()).type();
+    lines.clear();
+    auto* s = reopen();
+    s->setIntegerForKey("k", 3);
+    EXPECT_FALSE(s->flush());
+    EXPECT_EQ(s->getIntegerForKey("k"), 3);  // the run goes on with the store in memory
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(countLogged("is not a regular file"), 1);
+    EXPECT_EQ(std::filesystem::symlink_status(path()).type(), type);
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_FALSE(std::filesystem::exists(path() + ".tmp"));
+  }
+}
+
+TEST_F(StoreTest, ASymlinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
+  std::string real = tempDir + "/real";
+  std::filesystem::create_directory(real);
+  writeFile(real + "/store.json", R"({"old": 1})");
+  std::filesystem::create_symlink("real/store.json", path());
+  auto* s = reopen();
+  EXPECT_EQ(s->getIntegerForKey("old"), 1);
+  s->setIntegerForKey("new", 2);
+  ASSERT_TRUE(s->flush());
+  EXPECT_TRUE(std::filesystem::is_symlink(path()));
+  EXPECT_NE(readFile(real + "/store.json").find("\"new\""), std::string::npos);
+  EXPECT_EQ(reopen()->getIntegerForKey("new"), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(real), {}), 1);
+}
+
+TEST_F(StoreTest, AStoreOverTheSizeLimitIsMovedAside) {
+  writeFile(path(), "{\"a\": \"" + std::string(UserDefault::kMaxFileBytes, 'x') + "\"}");
+  auto* s = reopen();
+  EXPECT_FALSE(s->hasKey("a"));
+  EXPECT_EQ(countLogged("larger than 16 MB"), 1);
+  EXPECT_EQ(asideFiles().size(), 1u);
+  // Nor is one written that the next start would have to move aside.
+  s->setStringForKey("a", std::string(UserDefault::kMaxFileBytes, 'x'));
+  EXPECT_FALSE(s->flush());
+  EXPECT_EQ(countLogged("over the 16 MB limit"), 1);
+}
+
+TEST_F(StoreTest, WritesTheFileCouldNotHoldAreRefusedWithOneLine) {
+  struct Case {
+    const char* what;
+    void (*write)(UserDefault*);
+    const char* expect;
+  } cases[] = {
+      {"text", [](UserDefault* s) { s->setStringForKey("k", "ab\xff"); }, "is not UTF-8"},
+      {"key", [](UserDefault* s) { s->setBoolForKey("k\xc3", true); }, "is not UTF-8"},
+      {"nan", [](UserDefault* s) { s->setFloatForKey("k", std::nanf("")); }, "not a finite"},
+      {"inf", [](UserDefault* s) { s->setDoubleForKey("k", HUGE_VAL); }, "not a finite"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    auto* s = reopen();
+    s->setIntegerForKey("kept", 5);
+    c.write(s);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(countLogged(c.expect), 1);
+    ASSERT_TRUE(s->flush());
+    s = reopen();
+    EXPECT_EQ(s->getIntegerForKey("kept"), 5);
+    EXPECT_EQ(lines.size(), 1u);  // the file reads back without a complaint
+  }
+}
+
+TEST_F(StoreTest, NumbersBeyondTheTypeReadAsItsLimit) {
+  writeFile(path(), R"({"big": 1e300, "small": -1e300, "huge": 18446744073709551615,
+                        "neg": -9223372036854775808, "half": 2.9})");
+  auto* s = reopen();
+  EXPECT_EQ(s->getIntegerForKey("big"), INT_MAX);
+  EXPECT_EQ(s->getIntegerForKey("small"), INT_MIN);
+  EXPECT_EQ(s->getIntegerForKey("huge"), INT_MAX);
+  EXPECT_EQ(s->getIntegerForKey("neg"), INT_MIN);
+  EXPECT_EQ(s->getIntegerForKey("half"), 2);
+  EXPECT_EQ(s->getFloatForKey("big"), FLT_MAX);
+  EXPECT_EQ(s->getFloatForKey("small"), -FLT_MAX);
 }
 
 }  // namespace

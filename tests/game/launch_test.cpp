@@ -1,5 +1,7 @@
 // Launch: the stored settings on a first and a second launch, the language choice and its
 // hand-over, the view, the design resolution, and background and foreground.
+#include <climits>
+
 #include "GameApp.h"
 #include "Globals.h"
 #include "StoreKeys.h"
@@ -73,6 +75,30 @@ TEST_F(LaunchTest, SecondLaunchClearsTheFlagNamedByTheStoredString) {
   relaunch();
   EXPECT_TRUE(store()->hasKey("SpineDataFlag_hero"));
   EXPECT_FALSE(store()->getBoolForKey("SpineDataFlag_hero", true));
+}
+
+TEST_F(LaunchTest, AHugeStoredBoundIsCutAtTheCapWithOneLine) {
+  for (int bound : {101000, INT_MAX}) {
+    SCOPED_TRACE(bound);
+    store()->setIntegerForKey("SpineResetData", bound);
+    store()->setStringForKey("1000", "first");
+    store()->setStringForKey("10999", "last");
+    store()->setStringForKey("11000", "beyond");
+    store()->flush();
+    lines.clear();
+    relaunch();
+    EXPECT_EQ(countLogged("launch: \"SpineResetData\" is " + std::to_string(bound) +
+                          "; only the keys 1000 to 10999 are reset"),
+              1);
+    UserDefault::setStorePath(tempDir + "/store.json");  // as the file holds it
+    EXPECT_FALSE(store()->getBoolForKey("SpineDataFlag_first", true));
+    EXPECT_FALSE(store()->getBoolForKey("SpineDataFlag_last", true));
+    EXPECT_FALSE(store()->hasKey("SpineDataFlag_beyond"));
+    EXPECT_EQ(store()->getIntegerForKey("SpineResetData"), 1000);
+    EXPECT_EQ(store()->getIntegerForKey("SpineIndex"), 1);
+    frames(1);
+    EXPECT_EQ(sceneName(), "SplashScreen");
+  }
 }
 
 TEST_F(LaunchTest, LanguageCodesGiveTheirPositionAndUnknownOnesGiveThirteen) {

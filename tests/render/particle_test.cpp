@@ -1,5 +1,7 @@
 // Particle systems without any GL context: bad files give an empty system and one log line;
 // emission follows the definition; stopping and removing itself when finished.
+#include <cmath>
+
 #include "engine/io/file_utils.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -138,6 +140,63 @@ TEST_F(ParticleTest, TheGamesDefinitionsLoad) {
     EXPECT_FALSE(p->getTexture()->isPlaceholder());
   }
   EXPECT_FALSE(logged("particle: "));
+}
+
+std::string rawKey(const std::string& k, const std::string& text) {
+  return "<key>" + k + "</key><real>" + text + "</real>";
+}
+
+TEST_F(ParticleTest, NumbersOutOfRangeAreKeptToSaneOnesWithOneLine) {
+  struct Case {
+    const char* what;
+    std::string body;
+    const char* expect;
+    int total;
+  } cases[] = {
+      {"count", rawKey("maxParticles", "1e20") + rawKey("particleLifespan", "1"),
+       "maxParticles 1e+20", 10000},
+      {"rate",
+       rawKey("maxParticles", "1e9") + rawKey("emissionRate", "1e9") +
+           rawKey("particleLifespan", "1"),
+       "maxParticles 1e+09, emissionRate 1e+09", 10000},
+      {"rate from count", rawKey("maxParticles", "1e8") + rawKey("particleLifespan", "2"),
+       "maxParticles 1e+08", 10000},
+      {"nan", rawKey("maxParticles", "nan") + rawKey("particleLifespan", "inf"),
+       "maxParticles nan, particleLifespan inf", 0},
+      {"sizes",
+       key("maxParticles", 5) + key("particleLifespan", 1) + rawKey("startParticleSize", "-inf") +
+           rawKey("finishParticleSize", "1e30"),
+       "startParticleSize -inf, finishParticleSize 1e+30", 5},
+      {"blend",
+       key("maxParticles", 5) + key("particleLifespan", 1) + rawKey("blendFuncSource", "-8") +
+           rawKey("blendFuncDestination", "inf"),
+       "blendFuncSource -8, blendFuncDestination inf", 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    auto p = load(std::string(c.what) + ".plist", plist(c.body + rawKey("duration", "-1")));
+    EXPECT_EQ(countLogged(std::string(c.expect) + " out of range"), 1);
+    EXPECT_EQ(p->getTotalParticles(), c.total);
+    EXPECT_EQ(p->getBlendFunc(), BlendFunc::premultiplied());
+    for (int i = 0; i < 120; ++i) p->update(1.0f / 60);  // two seconds
+    EXPECT_LE(p->getParticleCount(), 10000u);
+    for (const auto& part : p->getParticles()) {
+      ASSERT_TRUE(std::isfinite(part.size) && part.size >= 0 && part.size <= 8192);
+    }
+  }
+}
+
+TEST_F(ParticleTest, AnEmbeddedTextureIsDecodedOnceForEveryBurst) {
+  std::string embedded =
+      testing_support::readFile(PS_SOURCE_DIR "/tests/fuzz/corpus/particle/embedded-texture.plist");
+  auto first = load("embedded.plist", embedded);
+  size_t cached = TextureCache::getInstance()->size();
+  auto second = ParticleSystem::create("embedded.plist");
+  ASSERT_TRUE(first->getTexture());
+  EXPECT_FALSE(first->getTexture()->isPlaceholder());
+  EXPECT_EQ(first->getTexture(), second->getTexture());
+  EXPECT_EQ(TextureCache::getInstance()->size(), cached);
 }
 
 }  // namespace

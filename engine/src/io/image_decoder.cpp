@@ -83,12 +83,13 @@ bool writePngFile(const std::string& path, int width, int height, const uint8_t*
   return true;
 }
 
-std::shared_ptr<Image> placeholderImage() {
+std::shared_ptr<Image> placeholderImage(int width, int height) {
   auto img = std::make_shared<Image>();
-  img->width = img->height = 64;
-  img->rgba.resize(64 * 64 * 4);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
+  img->width = width;
+  img->height = height;
+  img->rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
       bool odd = ((x / 8) + (y / 8)) % 2;
       uint8_t* p = img->pixel(x, y);
       p[0] = 255;

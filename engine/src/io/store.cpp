@@ -1,15 +1,20 @@
 // The key-value store: typed reads and writes over its keeper; the default keeper, a JSON
-// object on disk, written atomically; a broken file is kept aside.
+// object on disk, written atomically; a broken file is kept aside. Only a regular file (or a
+// symlink to one) is read or written, and reading never throws.
 #include "engine/io/store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/atomic_file.h"
@@ -66,6 +71,85 @@ void moveAside(const std::string& path, const std::string& why) {
         why.c_str(), aside.c_str());
 }
 
+constexpr int kMaxSymlinkHops = 40;
+
+// The file a chain of symlinks ends at (which need not exist yet); empty for a loop. Writing
+// there, beside the target, keeps the link and replaces the file it names.
+std::string followLinks(std::string path) {
+  for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code ec;
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path =
+        target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
+  }
+  return {};
+}
+
+enum class ReadResult { Absent, Read, Broken, NotAFile };
+
+// Reads the whole file into *text; never blocks on a FIFO that appeared after the check.
+ReadResult readRegularFile(const std::string& path, std::string* text, std::string* why) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return ReadResult::NotAFile;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadResult::Absent;
+    *why = std::strerror(errno);
+    return ReadResult::Broken;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ReadResult::NotAFile;
+  }
+  if (st.st_size > static_cast<off_t>(UserDefault::kMaxFileBytes)) {
+    ::close(fd);
+    *why = "larger than " + std::to_string(UserDefault::kMaxFileBytes >> 20) + " MB";
+    return ReadResult::Broken;
+  }
+  text->resize(static_cast<size_t>(st.st_size));
+  size_t off = 0;
+  while (off < text->size()) {
+    ssize_t n = ::read(fd, text->data() + off, text->size() - off);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *why = std::string("read error: ") + std::strerror(errno);
+      ::close(fd);
+      return ReadResult::Broken;
+    }
+    if (n == 0) break;  // shrank while being read: parse what is there
+    off += static_cast<size_t>(n);
+  }
+  text->resize(off);
+  ::close(fd);
+  return ReadResult::Read;
+}
+
+bool validUtf8(const std::string& s) {
+  try {
+    (void)json(s).dump();
+    return true;
+  } catch (const json::exception&) {
+    return false;
+  }
+}
+
+// Text fit for a log line whatever bytes it holds.
+std::string printable(const std::string& s) {
+  return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+template <class T>
+T clampTo(double d) {
+  if (std::isnan(d)) return T{};
+  if (d <= static_cast<double>(std::numeric_limits<T>::lowest()))
+    return std::numeric_limits<T>::lowest();
+  if (d >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(d);
+}
+
 }  // namespace
 
 namespace {
@@ -80,24 +164,36 @@ class JsonFileStore final : public StoreBackend {
   bool flush() override;
 
  private:
-  std::string path_;
+  std::string path_;  // the file itself, symlinks followed
+  bool refused_ = false;      // something other than a regular file is there: never written
   bool writeFailed_ = false;  // said so once; later failures stay quiet
   bool changed_ = true;       // data_ differs from the file (or there is no file yet)
   json data_ = json::object();
 };
 }  // namespace
 
-JsonFileStore::JsonFileStore(std::string path) : path_(std::move(path)) {
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
-  std::ifstream in(path_, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  if (!in.good() && !in.eof()) {
-    moveAside(path_, "read error");
+JsonFileStore::JsonFileStore(std::string path) : path_(followLinks(path)) {
+  if (path_.empty()) {
+    log("store: %s is a loop of symlinks; the store is not read or written", path.c_str());
+    refused_ = true;
     return;
   }
+  std::string text, why;
+  switch (readRegularFile(path_, &text, &why)) {
+    case ReadResult::Absent:
+      return;
+    case ReadResult::NotAFile:
+      log("store: %s is not a regular file; the store is not read or written", path_.c_str());
+      refused_ = true;
+      return;
+    case ReadResult::Broken:
+      moveAside(path_, why);
+      return;
+    case ReadResult::Read:
+      break;
+  }
   json j = json::parse(text, nullptr, false);
-  std::string why = "not valid JSON";
+  why = "not valid JSON";
   if (j.is_discarded() || !wellTyped(j, &why)) {
     moveAside(path_, why);
     return;
@@ -110,6 +206,8 @@ std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
   auto it = data_.find(key);
   if (it == data_.end()) return std::nullopt;
   if (it->is_boolean()) return it->get<bool>();
+  if (it->is_number_unsigned())
+    return static_cast<long long>(std::min<uint64_t>(it->get<uint64_t>(), LLONG_MAX));
   if (it->is_number_integer()) return it->get<long long>();
   if (it->is_number()) return it->get<double>();
   if (it->is_string()) return it->get<std::string>();
@@ -168,12 +266,13 @@ bool UserDefault::getBoolForKey(const std::string& key, bool def) const {
 int UserDefault::getIntegerForKey(const std::string& key, int def) const {
   auto v = impl_->keeper->read(key);
   if (!v) return def;
-  if (const long long* i = std::get_if<long long>(&*v)) return static_cast<int>(*i);
-  if (const double* d = std::get_if<double>(&*v)) return static_cast<int>(*d);
+  if (const long long* i = std::get_if<long long>(&*v))
+    return static_cast<int>(std::clamp<long long>(*i, INT_MIN, INT_MAX));
+  if (const double* d = std::get_if<double>(&*v)) return clampTo<int>(*d);
   return def;
 }
 float UserDefault::getFloatForKey(const std::string& key, float def) const {
-  return static_cast<float>(getDoubleForKey(key, def));
+  return clampTo<float>(getDoubleForKey(key, def));
 }
 double UserDefault::getDoubleForKey(const std::string& key, double def) const {
   auto v = impl_->keeper->read(key);
@@ -187,20 +286,37 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
   const std::string* s = v ? std::get_if<std::string>(&*v) : nullptr;
   return s ? *s : def;
 }
+// A value the file could not hold faithfully is refused here, so a flush never meets it.
+bool UserDefault::acceptable(const std::string& key, const std::string* text, double number) {
+  if (!validUtf8(key)) {
+    log("store: the key %s is not UTF-8; not stored", printable(key).c_str());
+    return false;
+  }
+  if (text && !validUtf8(*text)) {
+    log("store: the value for \"%s\" is not UTF-8; not stored", key.c_str());
+    return false;
+  }
+  if (!std::isfinite(number)) {
+    log("store: the value for \"%s\" is not a finite number; not stored", key.c_str());
+    return false;
+  }
+  return true;
+}
+
 void UserDefault::setBoolForKey(const std::string& key, bool v) {
-  impl_->keeper->write(key, v);
+  if (acceptable(key)) impl_->keeper->write(key, v);
 }
 void UserDefault::setIntegerForKey(const std::string& key, int v) {
-  impl_->keeper->write(key, static_cast<long long>(v));
+  if (acceptable(key)) impl_->keeper->write(key, static_cast<long long>(v));
 }
 void UserDefault::setFloatForKey(const std::string& key, float v) {
-  impl_->keeper->write(key, static_cast<double>(v));
+  if (acceptable(key, nullptr, v)) impl_->keeper->write(key, static_cast<double>(v));
 }
 void UserDefault::setDoubleForKey(const std::string& key, double v) {
-  impl_->keeper->write(key, v);
+  if (acceptable(key, nullptr, v)) impl_->keeper->write(key, v);
 }
 void UserDefault::setStringForKey(const std::string& key, const std::string& v) {
-  impl_->keeper->write(key, v);
+  if (acceptable(key, &v)) impl_->keeper->write(key, v);
 }
 void UserDefault::deleteValueForKey(const std::string& key) {
   impl_->keeper->erase(key);
@@ -214,9 +330,20 @@ bool UserDefault::flush() {
 }
 
 bool JsonFileStore::flush() {
+  if (refused_) return false;  // said so once when opened
   if (!changed_) return true;
-  std::string why;
-  if (writeFileAtomically(path_, data_.dump(1), &why)) {
+  std::string text, why;
+  try {
+    text = data_.dump(1);
+  } catch (const json::exception& e) {
+    why = e.what();
+  }
+  if (why.empty() && text.size() > UserDefault::kMaxFileBytes) {
+    // The next start would move it aside: keep the file that is there instead.
+    why = std::to_string(text.size()) + " bytes is over the " +
+          std::to_string(UserDefault::kMaxFileBytes >> 20) + " MB limit";
+  }
+  if (why.empty() && writeFileAtomically(path_, text, &why)) {
     writeFailed_ = false;
     changed_ = false;
     return true;

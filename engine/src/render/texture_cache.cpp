@@ -1,6 +1,7 @@
 // The texture cache; failed names are remembered so each is logged once.
 #include "engine/render/texture_cache.h"
 
+#include "engine/io/asset_manifest.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
 #include "engine/log.h"
@@ -38,6 +39,16 @@ std::shared_ptr<Texture> TextureCache::placeholder() {
   return placeholder_;
 }
 
+std::shared_ptr<Texture> TextureCache::placeholderFor(const std::string& name) {
+  auto size = manifestPictureSize(name);
+  if (!size || (size->width == 64 && size->height == 64)) return placeholder();
+  auto& tex = sizedPlaceholders_[{size->width, size->height}];
+  if (!tex)
+    tex =
+        std::make_shared<Texture>(placeholderImage(size->width, size->height), "placeholder", true);
+  return tex;
+}
+
 std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   if (failed_.count(name)) return nullptr;
@@ -61,9 +72,26 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   return tex;
 }
 
+std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, const std::string& name,
+                                                    const Decode& decode, std::string* why) {
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (auto it = failedData_.find(key); it != failedData_.end()) {
+    *why = it->second;
+    return nullptr;
+  }
+  auto img = decode(why);
+  if (!img) {
+    failedData_[key] = *why;
+    return nullptr;
+  }
+  auto tex = std::make_shared<Texture>(img, name);
+  textures_[key] = tex;
+  return tex;
+}
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
   auto t = tryAddImage(name);
-  return t ? t : placeholder();
+  return t ? t : placeholderFor(name);
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -84,6 +112,7 @@ size_t TextureCache::bytes() const {
 void TextureCache::removeAllTextures() {
   textures_.clear();
   failed_.clear();
+  failedData_.clear();
 }
 
 }  // namespace engine

@@ -35,6 +35,9 @@ struct ParticleSystem::Config {
 inline constexpr float kSameAsStart = -1;
 
 // Reads every known key; *missing lists the keys a usable definition needs but d lacks.
-ParticleSystem::Config readParticleConfig(const PlistDict& d, std::vector<std::string>* missing);
+// Numbers are kept to sane ranges (a NaN or infinity gives the default) and each one changed
+// is named, with the value the file gave, in *clamped.
+ParticleSystem::Config readParticleConfig(const PlistDict& d, std::vector<std::string>* missing,
+                                          std::vector<std::string>* clamped = nullptr);
 
 }  // namespace engine

@@ -34,6 +34,12 @@ BlendFunc blendFor(const ParticleSystem::Config& c) {
   return {src == kSrcAlpha ? static_cast<uint32_t>(kOne) : src, dst};
 }
 
+std::string joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const auto& p : parts) out += (out.empty() ? "" : ", ") + p;
+  return out;
+}
+
 Color4B tint(const Color4F& c) {
   auto byte = [](float v) { return static_cast<uint8_t>(clamp01(v) * 255 + 0.5f); };
   float a = clamp01(c.a);
@@ -65,15 +71,16 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     initWithDictionary(PlistDict{}, "");
     return false;
   }
-  std::vector<std::string> missing;
-  readParticleConfig(*d, &missing);
+  std::vector<std::string> missing, clamped;
+  readParticleConfig(*d, &missing, &clamped);
   if (!missing.empty()) {
-    std::string keys;
-    for (auto& k : missing) keys += (keys.empty() ? "" : ", ") + k;
-    log("particle: \"%s\": no %s; the system is empty", file.c_str(), keys.c_str());
+    log("particle: \"%s\": no %s; the system is empty", file.c_str(), joined(missing).c_str());
     initWithDictionary(PlistDict{}, "");
     return false;
   }
+  if (!clamped.empty())
+    log("particle: \"%s\": %s out of range; the nearest sane values are used", file.c_str(),
+        joined(clamped).c_str());
   return initWithDictionary(*d, std::filesystem::path(path).parent_path().string());
 }
 
@@ -82,7 +89,6 @@ bool ParticleSystem::initWithDictionary(const PlistDict& d, const std::string& d
   Config& c = *cfg_;
   maxParticles_ = std::max(0, static_cast<int>(c.maxParticles));
   duration_ = c.duration;
-  if (!d.has("emissionRate") && c.life > 0) c.emissionRate = c.maxParticles / c.life;
   blend_ = blendFor(c);
   particles_.clear();
   particles_.reserve(static_cast<size_t>(std::min(maxParticles_, 10000)));

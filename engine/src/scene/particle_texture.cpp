@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <functional>
 
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
@@ -83,19 +84,22 @@ std::shared_ptr<Texture> loadParticleTexture(const PlistDict& d, const std::stri
     *reason = name.empty() ? "no texture named" : "texture \"" + name + "\" not found";
     return nullptr;
   }
-  std::vector<uint8_t> packed, png;
-  if (!decodeBase64(data, packed)) {
-    *reason = "textureImageData is not base64";
-    return nullptr;
-  }
-  if (!inflateData(packed, png)) png = std::move(packed);  // some editors store it unpacked
-  std::string why;
-  auto img = decodePngMemory(png.data(), png.size(), &why);
-  if (!img) {
-    *reason = "textureImageData: " + why;
-    return nullptr;
-  }
-  return std::make_shared<Texture>(img, name.empty() ? "particle texture" : name);
+  // Keyed by the data itself, so every burst of one definition shares one inflate and decode.
+  std::string key = "embedded:" + std::to_string(data.size()) + ":" +
+                    std::to_string(std::hash<std::string>{}(data));
+  auto decode = [&data](std::string* why) -> std::shared_ptr<Image> {
+    std::vector<uint8_t> packed, png;
+    if (!decodeBase64(data, packed)) {
+      *why = "textureImageData is not base64";
+      return nullptr;
+    }
+    if (!inflateData(packed, png)) png = std::move(packed);  // some editors store it unpacked
+    std::string pngWhy;
+    auto img = decodePngMemory(png.data(), png.size(), &pngWhy);
+    if (!img) *why = "textureImageData: " + pngWhy;
+    return img;
+  };
+  return cache->addImageData(key, name.empty() ? "particle texture" : name, decode, reason);
 }
 
 }  // namespace engine

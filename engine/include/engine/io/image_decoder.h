@@ -16,7 +16,8 @@ std::shared_ptr<Image> decodePngMemory(const void* data, size_t size, std::strin
 // Straight (not premultiplied) RGBA rows top to bottom.
 bool writePngFile(const std::string& path, int width, int height, const uint8_t* rgba,
                   std::string* reason);
-// The visible 64 x 64 placeholder for a picture that could not be loaded.
-std::shared_ptr<Image> placeholderImage();
+// The visible placeholder (magenta and white checks) for a picture that could not be loaded:
+// 64 x 64 unless the pack says how large the picture should be.
+std::shared_ptr<Image> placeholderImage(int width = 64, int height = 64);
 
 }  // namespace engine

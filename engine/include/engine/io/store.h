@@ -1,9 +1,11 @@
 // The persistent key-value store (bool, int, float, string). By default it lives in one JSON
-// file: flush is atomic; an unreadable file is moved aside, logged, and the store starts empty.
+// file: flush is atomic; an unreadable or oversized file is moved aside, logged, and the store
+// starts empty; anything but a regular file at the path is left alone and never written.
 // A platform whose host keeps the values (a phone's preferences, a page's local storage) sets
 // its own keeper instead, and every read, write and flush goes through that.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,8 +24,11 @@ class UserDefault {
   static void setBackend(std::shared_ptr<StoreBackend> keeper);
   // Forgets the open store; the next getInstance() opens it again (re-reading the file).
   static void reset();
+  // A file larger than this is treated as broken; a store that would outgrow it is not written.
+  static constexpr size_t kMaxFileBytes = size_t{16} << 20;
 
-  // An absent key (or one of another type) reads false, 0, 0.0 or "" unless told otherwise.
+  // An absent key (or one of another type) reads false, 0, 0.0 or "" unless told otherwise;
+  // numbers beyond the type's range read as its nearest limit.
   bool getBoolForKey(const std::string& key, bool def = false) const;
   int getIntegerForKey(const std::string& key, int def = 0) const;
   float getFloatForKey(const std::string& key, float def = 0) const;
@@ -34,6 +39,7 @@ class UserDefault {
   void setFloatForKey(const std::string& key, float v);
   void setDoubleForKey(const std::string& key, double v);
   void setStringForKey(const std::string& key, const std::string& v);
+  // A key or text that is not UTF-8, or a number that is not finite, is not stored (one line).
   void deleteValueForKey(const std::string& key);
   bool hasKey(const std::string& key) const;
 
@@ -46,6 +52,8 @@ class UserDefault {
 
  private:
   UserDefault();
+  static bool acceptable(const std::string& key, const std::string* text = nullptr,
+                         double number = 0);
   std::unique_ptr<Impl> impl_;
 };
 

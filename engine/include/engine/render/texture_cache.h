@@ -2,13 +2,16 @@
 // placeholder (after one log line naming the file and the reason).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
 class Texture;
+struct Image;
 
 class TextureCache {
  public:
@@ -19,6 +22,14 @@ class TextureCache {
   // nullptr when the name cannot be loaded (no placeholder).
   std::shared_ptr<Texture> tryAddImage(const std::string& name);
   std::shared_ptr<Texture> placeholder();
+  // The placeholder for picture `name`: the size the pack's manifest lists for it (so a hit
+  // test on it covers the same ground), else the 64 x 64 one.
+  std::shared_ptr<Texture> placeholderFor(const std::string& name);
+  // A picture made from bytes rather than a file (a particle definition's embedded data),
+  // kept under key: decode runs once per key, and a failure (with its reason) is remembered.
+  using Decode = std::function<std::shared_ptr<Image>(std::string* why)>;
+  std::shared_ptr<Texture> addImageData(const std::string& key, const std::string& name,
+                                        const Decode& decode, std::string* why);
   // Drops textures nothing else holds.
   void removeUnusedTextures();
   void removeAllTextures();
@@ -30,7 +41,9 @@ class TextureCache {
  private:
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> failed_;
+  std::map<std::string, std::string> failedData_;  // key: why it could not be decoded
   std::shared_ptr<Texture> placeholder_;
+  std::map<std::pair<int, int>, std::shared_ptr<Texture>> sizedPlaceholders_;
 };
 
 }  // namespace engine
