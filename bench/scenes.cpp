@@ -99,15 +99,21 @@ void report(int operation, std::vector<Frame>& frames) {
   double n = static_cast<double>(end - best);
   auto worst = std::max_element(frames.begin(), frames.end(),
                                 [](const Frame& a, const Frame& b) { return a.ms < b.ms; });
+  auto mostBlendedFrame =
+      std::max_element(frames.begin(), frames.end(),
+                       [](const Frame& a, const Frame& b) { return a.blended < b.blended; });
   std::vector<double> all;
   for (const Frame& f : frames) all.push_back(f.ms);
   std::printf(
       "operation %d: heaviest second from %6.2f s: %5.2f ms a frame (median; slowest %5.2f), "
       "blended screens %4.2f a frame (most %4.2f), opaque %4.2f; whole play: median %5.2f ms, "
-      "slowest frame %5.2f ms at %6.2f s (%4.2f blended)\n",
+      "slowest frame %5.2f ms at %6.2f s (%4.2f blended); most blended frame %4.2f screens at "
+      "%6.2f s\n",
       operation, frames.empty() ? 0 : frames[best].time, median(ms), slowest, bestSum / n,
       mostBlended, opaque / n, median(all), worst == frames.end() ? 0 : worst->ms,
-      worst == frames.end() ? 0 : worst->time, worst == frames.end() ? 0 : worst->blended);
+      worst == frames.end() ? 0 : worst->time, worst == frames.end() ? 0 : worst->blended,
+      mostBlendedFrame == frames.end() ? 0 : mostBlendedFrame->blended,
+      mostBlendedFrame == frames.end() ? 0 : mostBlendedFrame->time);
 }
 
 int measure(int operation) {

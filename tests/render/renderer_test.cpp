@@ -55,10 +55,12 @@ TEST_F(RendererTest, QuadsShareADrawCallWhileTextureAndBlendStayTheSame) {
   }
 }
 
-TEST_F(RendererTest, TexturesUploadOnFirstUseAndGoWhenTheCachePurgesThem) {
+TEST_F(RendererTest, TexturesUploadWhenLoadedKeepNoDecodedCopyAndGoWhenTheCachePurgesThem) {
   auto tex = TextureCache::getInstance()->addImage("DummyBrush.png");
   ASSERT_FALSE(tex->isPlaceholder());
-  EXPECT_EQ(tex->glName, 0u);
+  EXPECT_NE(tex->glName, 0u);
+  EXPECT_FALSE(tex->hasCpuImage()) << "the file can give the pixels again";
+  EXPECT_EQ(tex->bytes(), static_cast<size_t>(tex->width() * tex->height() * 4));
   auto s = Scene::create();
   s->addChild(Sprite::createWithTexture(tex));
   drawCallsOf(*s);

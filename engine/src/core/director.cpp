@@ -2,6 +2,10 @@
 // per-frame callbacks, timers (all of nodes in the running scene), then drawing.
 #include "engine/core/director.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/transition.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -127,6 +131,11 @@ void Director::stepLogic(float dt) {
   if (sceneEnded_) {
     sceneEnded_ = false;
     TextureCache::getInstance()->removeUnusedTextures();
+#if defined(__GLIBC__)
+    // Pictures are large and freed in bulk here: hand the pages back rather than let the
+    // heap keep them, so memory does not climb from scene to scene.
+    malloc_trim(0);
+#endif
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
 #include "engine/log.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   auto tex = std::make_shared<Texture>(
       img, name, [path]() -> std::shared_ptr<const Image> { return decodePngFile(path, nullptr); });
   textures_[name] = tex;
+  if (Renderer* r = Renderer::current()) r->upload(*tex);
   return tex;
 }
 

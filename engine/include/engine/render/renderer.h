@@ -40,6 +40,9 @@ class Renderer {
   // Draw calls issued since the counter was last reset (for benchmarks and tests).
   virtual int drawCalls() const = 0;
   virtual void resetDrawCalls() = 0;
+  // Gives a picture its GPU storage now rather than at its first draw, so that its decoded
+  // copy can go at once (a scene's pictures are made long before they are all drawn).
+  virtual void upload(Texture& tex) { (void)tex; }
   // A render target's pixels as straight RGBA rows top to bottom; nullptr when it has none.
   virtual std::shared_ptr<Image> readPixels(Texture& target) {
     (void)target;
