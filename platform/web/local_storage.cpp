@@ -16,15 +16,6 @@ std::optional<std::string> taken(char* text) {
   return s;
 }
 
-// Why text is not a store (an object of bools, numbers and texts), or "" when it is one.
-std::string notAStore(const nlohmann::json& j) {
-  if (j.is_discarded()) return "not valid JSON";
-  if (!j.is_object()) return "the top level is not an object";
-  for (auto& [k, v] : j.items())
-    if (!(v.is_boolean() || v.is_number() || v.is_string()))
-      return "the value of \"" + k + "\" is not a bool, number or string";
-  return "";
-}
 }  // namespace
 
 LocalStorage::LocalStorage(std::string key) : key_(std::move(key)) {
@@ -35,10 +26,9 @@ LocalStorage::LocalStorage(std::string key) : key_(std::move(key)) {
     saidRefused_ = true;
   }
   if (!text) return;
-  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-  std::string why = notAStore(j);
-  if (why.empty()) {
-    data_ = std::move(j);
+  std::string why;
+  if (std::optional<engine::StoreObject> read = engine::StoreObject::parse(*text, &why)) {
+    data_ = std::move(*read);
     return;
   }
   std::string aside = key_ + ".broken";
@@ -49,28 +39,21 @@ LocalStorage::LocalStorage(std::string key) : key_(std::move(key)) {
 }
 
 std::optional<engine::StoreValue> LocalStorage::read(const std::string& key) {
-  auto it = data_.find(key);
-  if (it == data_.end()) return std::nullopt;
-  if (it->is_boolean()) return it->get<bool>();
-  if (it->is_number_integer()) return it->get<long long>();
-  if (it->is_number()) return it->get<double>();
-  if (it->is_string()) return it->get<std::string>();
-  return std::nullopt;
+  return data_.read(key);
 }
 
 void LocalStorage::write(const std::string& key, const engine::StoreValue& value) {
-  std::visit([&](const auto& v) { data_[key] = v; }, value);
+  data_.write(key, value);
 }
 
 bool LocalStorage::flush() {
-  std::string text;
-  try {
-    text = data_.dump(1);
-  } catch (const nlohmann::json::exception& e) {
-    engine::log("store: the store cannot be written: %s", e.what());
+  std::string whyNot;
+  std::optional<std::string> text = data_.text(&whyNot);
+  if (!text) {
+    engine::log("store: the store cannot be written: %s", whyNot.c_str());
     return false;
   }
-  std::optional<std::string> why = taken(ps_web_storage_save(key_.c_str(), text.c_str()));
+  std::optional<std::string> why = taken(ps_web_storage_save(key_.c_str(), text->c_str()));
   if (!why) {
     saidRefused_ = false;
     return true;

@@ -5,10 +5,10 @@
 // costs one log line.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/io/store_backend.h"
+#include "engine/io/store_object.h"
 
 namespace web {
 
@@ -23,7 +23,7 @@ class LocalStorage : public engine::StoreBackend {
  private:
   std::string key_;
   bool saidRefused_ = false;  // later refusals stay quiet
-  nlohmann::json data_ = nlohmann::json::object();
+  engine::StoreObject data_;
 };
 
 }  // namespace web

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/atomic_file.h"
+#include "engine/io/store_object.h"
 #include "engine/log.h"
 
 namespace fs = std::filesystem;
@@ -37,21 +38,6 @@ std::string& storePath() {
 std::shared_ptr<StoreBackend>& customKeeper() {
   static std::shared_ptr<StoreBackend> k;
   return k;
-}
-
-// Every value must be one the store can hold.
-bool wellTyped(const json& j, std::string* why) {
-  if (!j.is_object()) {
-    *why = "the top level is not an object";
-    return false;
-  }
-  for (auto& [k, v] : j.items()) {
-    if (!(v.is_boolean() || v.is_number() || v.is_string())) {
-      *why = "the value of \"" + k + "\" is not a bool, number or string";
-      return false;
-    }
-  }
-  return true;
 }
 
 void moveAside(const std::string& path, const std::string& why) {
@@ -160,15 +146,15 @@ class JsonFileStore final : public StoreBackend {
   explicit JsonFileStore(std::string path);
   std::optional<StoreValue> read(const std::string& key) override;
   void write(const std::string& key, const StoreValue& value) override;
-  void erase(const std::string& key) override { changed_ = data_.erase(key) > 0 || changed_; }
+  void erase(const std::string& key) override { changed_ = data_.erase(key) || changed_; }
   bool flush() override;
 
  private:
-  std::string path_;  // the file itself, symlinks followed
+  std::string path_;          // the file itself, symlinks followed
   bool refused_ = false;      // something other than a regular file is there: never written
   bool writeFailed_ = false;  // said so once; later failures stay quiet
   bool changed_ = true;       // data_ differs from the file (or there is no file yet)
-  json data_ = json::object();
+  StoreObject data_;
 };
 }  // namespace
 
@@ -192,38 +178,21 @@ JsonFileStore::JsonFileStore(std::string path) : path_(followLinks(path)) {
     case ReadResult::Read:
       break;
   }
-  json j = json::parse(text, nullptr, false);
-  why = "not valid JSON";
-  if (j.is_discarded() || !wellTyped(j, &why)) {
+  std::optional<StoreObject> read = StoreObject::parse(text, &why);
+  if (!read) {
     moveAside(path_, why);
     return;
   }
-  data_ = std::move(j);
+  data_ = std::move(*read);
   changed_ = false;
 }
 
 std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
-  auto it = data_.find(key);
-  if (it == data_.end()) return std::nullopt;
-  if (it->is_boolean()) return it->get<bool>();
-  if (it->is_number_unsigned())
-    return static_cast<long long>(std::min<uint64_t>(it->get<uint64_t>(), LLONG_MAX));
-  if (it->is_number_integer()) return it->get<long long>();
-  if (it->is_number()) return it->get<double>();
-  if (it->is_string()) return it->get<std::string>();
-  return std::nullopt;
+  return data_.read(key);
 }
 
 void JsonFileStore::write(const std::string& key, const StoreValue& value) {
-  std::visit(
-      [&](const auto& v) {
-        json next = v;
-        auto it = data_.find(key);
-        if (it != data_.end() && *it == next) return;
-        data_[key] = std::move(next);
-        changed_ = true;
-      },
-      value);
+  changed_ = data_.write(key, value) || changed_;
 }
 
 struct UserDefault::Impl {
@@ -332,12 +301,8 @@ bool UserDefault::flush() {
 bool JsonFileStore::flush() {
   if (refused_) return false;  // said so once when opened
   if (!changed_) return true;
-  std::string text, why;
-  try {
-    text = data_.dump(1);
-  } catch (const json::exception& e) {
-    why = e.what();
-  }
+  std::string why;
+  std::string text = data_.text(&why).value_or("");
   if (why.empty() && text.size() > UserDefault::kMaxFileBytes) {
     // The next start would move it aside: keep the file that is there instead.
     why = std::to_string(text.size()) + " bytes is over the " +
