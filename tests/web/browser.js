@@ -232,6 +232,15 @@ async function main() {
   const {targetId} = await dt.send('Target.createTarget', {url: 'about:blank'});
   const {sessionId} = await dt.send('Target.attachToTarget', {targetId, flatten: true});
   const page = (m, p) => dt.send(m, p, sessionId);
+  // Counted from the first frame, not from navigation: on a slow machine the page may still be
+  // starting two seconds in, and a context lost before the game has one tests nothing.
+  const loseContext = () => setTimeout(async () => {
+    await page('Runtime.evaluate', {expression: `(() => {
+      const ext = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+      ext.loseContext();
+      setTimeout(() => ext.restoreContext(), 1000);
+    })()`});
+  }, opts.loseContext * 1000);
   dt.on((msg) => {
     if (msg.sessionId !== sessionId) return;
     if (msg.method === 'Runtime.exceptionThrown') {
@@ -242,7 +251,10 @@ async function main() {
     if (msg.method !== 'Runtime.consoleAPICalled') return;
     const text = msg.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
     lines.push(text);
-    if (firstFrame === null && text.startsWith('web: WebGL context')) firstFrame = Date.now() - opened;
+    if (firstFrame === null && text.startsWith('web: WebGL context')) {
+      firstFrame = Date.now() - opened;
+      if (opts.loseContext !== undefined) loseContext();
+    }
     if (mainScreen === null && text.includes('scene: MainScreen')) mainScreen = Date.now() - opened;
     const m = /^web: the run ended with exit code (\d+)/.exec(text);
     if (m) {
@@ -258,15 +270,6 @@ async function main() {
   if (setup) await page('Page.addScriptToEvaluateOnNewDocument', {source: setup});
   await page('Page.navigate', {url: address});
 
-  if (opts.loseContext !== undefined) {
-    setTimeout(async () => {
-      await page('Runtime.evaluate', {expression: `(() => {
-        const ext = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');
-        ext.loseContext();
-        setTimeout(() => ext.restoreContext(), 1000);
-      })()`});
-    }, opts.loseContext * 1000);
-  }
 
   if (opts.steps) {
     playSteps(page, lines).then(() => {
