@@ -1,5 +1,7 @@
 // pretend-surgery: the desktop game. Creates the application as the phone's start-up hook
 // would, stands the desktop host in for the Java side, and hands over to the runner.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -104,5 +106,11 @@ int main(int argc, char** argv) {
     settingsFile.saveChanges(atStart, settings);
   }
   HostLayer::setCurrent(nullptr);
+  // Everything the game keeps is written by now; a sound device still opening is left to the
+  // system rather than waited for.
+  if (desktop::DesktopBackend::soundStillOpening()) {
+    std::fflush(nullptr);
+    std::_Exit(rc);
+  }
   return rc;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "desktop/deferred_audio.h"
 #include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
 #include "desktop/letterbox.h"
@@ -23,6 +24,7 @@ namespace desktop {
 struct DesktopBackend::State {
   std::unique_ptr<GLWindow> window;
   std::unique_ptr<engine::GLRenderer> renderer;
+  DeferredAudio* audio = nullptr;  // the audio engine owns it
   InputState input;
   std::function<bool()> carryWhere;  // where click-to-carry applies; none: everywhere
   std::string title = "Pretend Surgery";
@@ -119,16 +121,19 @@ bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
   engine::Renderer::setCurrent(s_->renderer.get());
   s_->syncWindowSize();
 
-  std::string why;
-  if (auto audio = MixerAudio::open(&why))
-    engine::AudioEngine::getInstance()->setBackend(std::move(audio));
-  else
-    engine::log("audio: no audio device (%s); the game plays silent", why.c_str());
+  auto audio = std::make_unique<DeferredAudio>([] {
+    DeferredAudio::Opened o;
+    o.device = MixerAudio::open(&o.why, &o.notes);
+    return o;
+  });
+  s_->audio = audio.get();
+  engine::AudioEngine::getInstance()->setBackend(std::move(audio));
   return true;
 }
 
 void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
   if (!s_->window) return;
+  if (s_->audio) s_->audio->poll();
   s_->input.design = engine::Director::getInstance()->getWinSize();
   followAlert(out);
   SDL_Event e;
@@ -157,6 +162,10 @@ void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
     s_->input.resized = false;
     s_->syncWindowSize();
   }
+}
+
+bool DesktopBackend::soundStillOpening() {
+  return DeferredAudio::anyOpening();
 }
 
 bool DesktopBackend::quitRequested() const {
@@ -189,9 +198,13 @@ bool DesktopBackend::capture(const std::string& path) {
   return false;
 }
 
+void DesktopBackend::present() {
+  if (s_->window) s_->window->swap();
+}
+
 void DesktopBackend::waitForNextFrame(double interval) {
   if (!s_->window) return;
-  s_->window->swap();
+  present();
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const auto step = static_cast<Uint64>(interval * static_cast<double>(freq));
   Uint64 now = SDL_GetPerformanceCounter();
@@ -218,6 +231,7 @@ void DesktopBackend::stop() {
   s_->syncWindowSize();
   // Sound and GPU storage go before the context and the device they belong to.
   engine::AudioEngine::getInstance()->setBackend(nullptr);
+  s_->audio = nullptr;
   s_->renderer.reset();
   s_->window.reset();
 }

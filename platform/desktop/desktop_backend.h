@@ -29,12 +29,17 @@ class DesktopBackend : public runner::Backend {
   bool capture(const std::string& path) override;
   // Shows the frame just drawn (after any capture has read it), then waits for the next one.
   void waitForNextFrame(double interval) override;
+  void present() override;
   void stop() override;
 
   void showMessageBox(const std::string& title, const std::string& text) override;
   bool openURL(const std::string& url) override;
   void setWindowTitle(const std::string& title) override;
   const char* name() const override { return "desktop"; }
+
+  // True while the sound device is still opening after the backend stopped (a slow sound
+  // server): the process can end without waiting for it.
+  static bool soundStillOpening();
 
   // The window's icon, straight RGBA rows top to bottom; kept for a window opened later.
   void setIcon(int width, int height, std::vector<unsigned char> rgba);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/deferred_audio.h"
 #include "engine/core/application.h"
 #include "engine/log.h"
 
@@ -29,7 +30,8 @@ constexpr ContextKind kKinds[] = {
 // Video goes, and SDL with it when nothing else of it is in use (its per-thread error text too).
 void quitVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  // A sound device still opening is in the middle of SDL's set-up: SDL stays up for it.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0 && !DeferredAudio::anyOpening()) SDL_Quit();
 }
 
 // Vsync where the driver has it (late frames tear rather than wait, where it can); the runner's

@@ -72,13 +72,18 @@ struct MixerAudio::State {
 
 MixerAudio::MixerAudio() : s_(std::make_unique<State>()) {}
 
-std::unique_ptr<MixerAudio> MixerAudio::open(std::string* error) {
+std::unique_ptr<MixerAudio> MixerAudio::open(std::string* error, std::vector<std::string>* notes) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *error = SDL_GetError();
     return nullptr;
   }
-  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
-    engine::log("audio: SDL2_mixer has no MP3 decoder (%s)", Mix_GetError());
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+    std::string note = std::string("audio: SDL2_mixer has no MP3 decoder (") + Mix_GetError() + ")";
+    if (notes)
+      notes->push_back(note);
+    else
+      engine::log("%s", note.c_str());
+  }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     *error = Mix_GetError();
     Mix_Quit();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_engine.h"
 
@@ -11,8 +12,10 @@ namespace desktop {
 
 class MixerAudio : public engine::AudioBackend {
  public:
-  // Opens the audio device; nullptr with *error when there is none.
-  static std::unique_ptr<MixerAudio> open(std::string* error);
+  // Opens the audio device; nullptr with *error when there is none. What is worth saying about
+  // the device goes to *notes when given, otherwise to the log.
+  static std::unique_ptr<MixerAudio> open(std::string* error,
+                                          std::vector<std::string>* notes = nullptr);
   ~MixerAudio() override;
 
   void playMusic(const std::string& path, bool loop) override;

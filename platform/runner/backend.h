@@ -24,8 +24,11 @@ class Backend : public engine::Platform {
   virtual void endDraw() {}
   // Writes the frame just drawn to a PNG file; false (after one log line) when it cannot.
   virtual bool capture(const std::string& path) = 0;
-  // The real clock's wait for the next frame; the virtual clock does not wait.
+  // The real clock's wait for the next frame (the frame just drawn is shown first); the virtual
+  // clock does not wait.
   virtual void waitForNextFrame(double interval) { (void)interval; }
+  // Shows the frame just drawn without waiting: the run's last frame.
+  virtual void present() {}
   virtual void stop() {}
 
   // Dialogs wait here for the player (in a window) or the script's "alert" line.

@@ -75,6 +75,7 @@ struct RunLoop::State {
   bool started = false;
   bool saidNotRunning = false;
   bool saidOutside = false;
+  bool drew = false;  // the last step drew its frame
 };
 
 namespace {
@@ -149,6 +150,10 @@ int RunLoop::start() {
   return -1;
 }
 
+bool RunLoop::drewLastFrame() const {
+  return s_->drew;
+}
+
 bool RunLoop::step() {
   State& s = *s_;
   if (!s.started) {
@@ -173,6 +178,7 @@ bool RunLoop::step() {
     if (s.record) *s.record << formatEvent(e) << "\n";
     runner::deliver(e, s.app, s.backend);
   }
+  s.drew = false;
   if (s.backend.quitRequested()) return false;
 
   director->stepLogic(static_cast<float>(kFrameInterval));
@@ -185,6 +191,7 @@ bool RunLoop::step() {
     s.backend.beginDraw();
     director->drawScene();
     s.backend.endDraw();
+    s.drew = true;
     for (size_t i = 0; i < shots.size(); ++i) {
       if (s.shotDone[i] || shots[i].first > now + kEpsilon) continue;
       s.shotDone[i] = true;
@@ -251,6 +258,8 @@ int run(engine::Application& app, Backend& backend, RunOptions& opts, const RunH
   int rc = loop.start();
   if (rc >= 0) return rc;
   while (loop.step()) backend.waitForNextFrame(kFrameInterval);
+  // A run that ends at a time ends on its last picture, shown.
+  if (loop.drewLastFrame()) backend.present();
   return loop.stop();
 }
 

@@ -37,6 +37,8 @@ class RunLoop {
   // One frame on the 1/60 s clock: events, logic, drawing, screenshots. false: the run is over
   // (--until, the app's end, or the window closing); call stop().
   bool step();
+  // Whether the last step drew its frame (it does not when the player quit first).
+  bool drewLastFrame() const;
   // Ends the run; returns the process exit code. Safe to call twice.
   int stop();
   bool running() const;

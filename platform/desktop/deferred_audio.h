@@ -1,0 +1,83 @@
+// Sound whose device opens on a thread of its own. A sound server can take a long while to
+// answer, or to say there is none (hundreds of milliseconds on a busy machine), and the first
+// frame should not wait for it. Until the device is open, what a player would hear is kept: the
+// music asked for with its volume and pause, the effects volume, the looping effects; all of it
+// is handed to the device once it opens. A one-shot effect asked for meanwhile is not played: it
+// would come late.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_engine.h"
+
+namespace desktop {
+
+class DeferredAudio : public engine::AudioBackend {
+ public:
+  // What opening the device gave: the device, or nullptr and why there is none; the lines to
+  // log (the opening thread does not write the log itself).
+  struct Opened {
+    std::unique_ptr<engine::AudioBackend> device;
+    std::string why;
+    std::vector<std::string> notes;
+  };
+  // Runs on the opening thread.
+  using Opener = std::function<Opened()>;
+
+  explicit DeferredAudio(Opener open);
+  // Does not wait for a device still opening: its thread closes it once open.
+  ~DeferredAudio() override;
+
+  // True while any device is still being opened: the process may then end without waiting
+  // for it (std::_Exit), once everything the game keeps is written.
+  static bool anyOpening();
+
+  // Takes the device over once the thread has opened it (or logs once that there is none);
+  // called every frame, and before every call below.
+  void poll();
+  // True while the opening thread runs.
+  bool opening() const { return !settled_; }
+  // The opened device, once poll() has taken it over.
+  engine::AudioBackend* device() { return device_.get(); }
+
+  void playMusic(const std::string& path, bool loop) override;
+  void stopMusic() override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void setMusicVolume(float v) override;
+  unsigned playEffect(const std::string& path, bool loop, float pitch, float pan,
+                      float gain) override;
+  void stopEffect(unsigned id) override;
+  void pauseAllEffects() override;
+  void resumeAllEffects() override;
+  void stopAllEffects() override;
+  void setEffectsVolume(float v) override;
+
+ private:
+  struct Loop {
+    std::string path;
+    float pitch, pan, gain;
+  };
+  struct Opening;
+  void handOver();
+  unsigned deviceId(unsigned id) const;
+
+  std::shared_ptr<Opening> opening_;
+  bool settled_ = false;
+  std::unique_ptr<engine::AudioBackend> device_;
+
+  // Kept while the device opens.
+  std::string music_;
+  bool musicLoop_ = false, musicPaused_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
+  bool volumeSet_ = false, effectsVolumeSet_ = false, effectsPaused_ = false;
+  std::map<unsigned, Loop> loops_;  // by the id given out for each
+  unsigned nextEarly_ = 0;
+  std::map<unsigned, unsigned> toDevice_;  // the ids given out before, as the device's ids
+};
+
+}  // namespace desktop
