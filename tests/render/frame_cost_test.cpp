@@ -1,7 +1,10 @@
 // What a frame costs the renderer: which pictures are found opaque when decoded, the pixels it
 // blends and writes opaquely (what a full-screen opaque picture hides and what an empty render
 // texture holds cost nothing), and a bottom part of the frame that stays the same being copied
-// from a kept texture with the very pixels it would have drawn.
+// from a kept texture with the very pixels it would have drawn; a picture framed in
+// transparency keeps and draws only where it shows, with the pixels the whole picture gives.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -154,6 +157,92 @@ TEST_F(FrameCostTest, APartThatStaysTheSameIsCopiedWithTheSamePixels) {
   // A change under the kept part draws it again.
   s->getChildren()[1]->setVisible(false);
   EXPECT_NEAR(drawFrame().blended, kFrame, 1);
+}
+
+// A 40 x 30 picture that shows only in a patch of soft colour, the rest transparent.
+std::vector<uint8_t> framedPicture() {
+  std::vector<uint8_t> px(40 * 30 * 4, 0);
+  for (int y = 8; y < 21; ++y)
+    for (int x = 11; x < 27; ++x) {
+      uint8_t* p = &px[static_cast<size_t>(y * 40 + x) * 4];
+      p[0] = static_cast<uint8_t>(20 * (x - 10));
+      p[1] = static_cast<uint8_t>(18 * (y - 7));
+      p[2] = 90;
+      p[3] = static_cast<uint8_t>(x == 11 || y == 20 ? 100 : 255);
+    }
+  return px;
+}
+
+TEST_F(FrameCostTest, AFramedPictureKeepsAndDrawsOnlyWhereItShowsWithTheSamePixels) {
+  auto px = framedPicture();
+  ASSERT_TRUE(writePngFile(tempDir + "/framed.png", 40, 30, px.data(), nullptr));
+  FileUtils::getInstance()->addSearchPath(tempDir);
+  auto framed = TextureCache::getInstance()->addImage("framed.png");
+  // The box where it shows, with one transparent pixel round it.
+  PixelBox box = framed->content();
+  EXPECT_EQ(box.x, 10);
+  EXPECT_EQ(box.y, 7);
+  EXPECT_EQ(box.w, 18);
+  EXPECT_EQ(box.h, 15);
+  // The same pixels kept whole, as every picture was before.
+  auto image = std::make_shared<Image>(*framed->image());
+  image->content = {};
+  auto whole = std::make_shared<Texture>(image, "whole");
+  EXPECT_LT(framed->bytes(), whole->bytes() / 4);
+
+  struct Case {
+    const char* what;
+    std::function<void(Sprite&)> set;
+  } cases[] = {
+      {"as it is", [](Sprite&) {}},
+      {"scaled and turned",
+       [](Sprite& s) {
+         s.setScale(1.7f);
+         s.setRotation(30);
+       }},
+      {"flipped and squeezed",
+       [](Sprite& s) {
+         s.setFlippedX(true);
+         s.setScaleY(0.6f);
+       }},
+      {"faded", [](Sprite& s) { s.setOpacity(90); }},
+      {"added on", [](Sprite& s) { s.setBlendFunc(BlendFunc::additive()); }},
+      {"multiplied, which darkens even under transparency",
+       [](Sprite& s) {
+         s.setBlendFunc({kDstColor, kZero});
+       }},
+      {"part of it",
+       [](Sprite& s) {
+         s.setTextureRect({8, 4, 14, 12});
+       }},
+      {"a part where nothing shows",
+       [](Sprite& s) {
+         s.setTextureRect({0, 0, 8, 6});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::shared_ptr<Image> frames[2];
+    GLRenderer::PixelCounts counts[2];
+    for (int i = 0; i < 2; ++i) {
+      auto s = Scene::create();
+      add(*s, solid(kW, kH, {200, 180, 160}), {kW / 2.f, kH / 2.f});
+      c.set(*add(*s, i ? framed : whole, {60.3f, 47.6f}));
+      runScene(s);
+      counts[i] = drawFrame();
+      frames[i] = gl->readFrame();
+    }
+    int most = 0;
+    for (size_t k = 0; k < frames[0]->rgba.size(); ++k)
+      most = std::max(most, std::abs(frames[0]->rgba[k] - frames[1]->rgba[k]));
+    EXPECT_LE(most, 1) << "the framed picture draws what the whole one does";
+    EXPECT_LE(counts[1].blended, counts[0].blended + 1);
+  }
+  // Drawn as it is, only the box is shaded.
+  auto s = Scene::create();
+  add(*s, framed, {64, 48});
+  runScene(s);
+  EXPECT_NEAR(drawFrame().blended, 18 * 15, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -10,17 +11,42 @@
 
 namespace engine {
 namespace {
-// Also finds whether every pixel is opaque, which lets the renderer draw it without blending.
+// Also finds whether every pixel is opaque, which lets the renderer draw it without blending,
+// and the box where anything shows, which is all the renderer keeps and draws of it.
 void premultiply(Image& img) {
   bool opaque = true;
-  for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
-    unsigned a = img.rgba[i + 3];
-    if (a == 255) continue;
-    opaque = false;
-    for (int c = 0; c < 3; ++c)
-      img.rgba[i + c] = static_cast<uint8_t>((img.rgba[i + c] * a + 127) / 255);
+  int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < img.height; ++y) {
+    uint8_t* row = img.pixel(0, y);
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width; ++x) {
+      uint8_t* p = row + static_cast<size_t>(x) * 4;
+      unsigned a = p[3];
+      if (a != 0) {
+        if (first < 0) first = x;
+        last = x;
+      }
+      if (a == 255) continue;
+      opaque = false;
+      for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * a + 127) / 255);
+    }
+    if (first < 0) continue;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
   }
   img.opaque = opaque;
+  // Nothing shows: one transparent pixel stands for it all.
+  if (x1 < 0) {
+    img.content = {0, 0, 1, 1};
+    return;
+  }
+  x0 = std::max(0, x0 - 1);
+  y0 = std::max(0, y0 - 1);
+  x1 = std::min(img.width - 1, x1 + 1);
+  y1 = std::min(img.height - 1, y1 + 1);
+  img.content = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "engine/log.h"
+#include "render/content_fit.h"
 #include "render/gl_program.h"
 #include "render/gl_textures.h"
 #include "render/quad_coverage.h"
@@ -190,17 +191,29 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
     log("render: \"%s\" has no pixels to upload", t.name().c_str());
     return 0;
   }
-  t.glName = gl::makeTexture(img->width, img->height, img->rgba.data());
+  const PixelBox box = t.content();
+  if (t.showsLessThanWhole()) {
+    // Only the box where anything shows goes to the GPU.
+    std::vector<uint8_t> kept(static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4);
+    for (int y = 0; y < box.h; ++y)
+      std::copy_n(img->pixel(box.x, box.y + y), static_cast<size_t>(box.w) * 4,
+                  &kept[static_cast<size_t>(y) * static_cast<size_t>(box.w) * 4]);
+    t.glName = gl::makeTexture(box.w, box.h, kept.data());
+  } else {
+    t.glName = gl::makeTexture(img->width, img->height, img->rgba.data());
+  }
   if (!t.glName) return 0;
   live_.insert(&t);
   t.uploaded();
   return t.glName;
 }
 
-void GLRenderer::drawQuad(const Texture* tex, const Vertex (&v)[4], BlendFunc blend) {
+void GLRenderer::drawQuad(const Texture* tex, const Vertex (&given)[4], BlendFunc blend) {
   if (!targets_.empty() && !targets_.back().valid) return;
   uint32_t name = tex ? textureName(*tex) : white_;
   if (!name) return;
+  Vertex v[4] = {given[0], given[1], given[2], given[3]};
+  if (tex && !gl::fitToContent(*tex, v, blend)) return;
   const Target& t = targets_.empty() ? screen_ : targets_.back();
   const Vec2 corners[4] = {v[0].pos, v[1].pos, v[2].pos, v[3].pos};
   gl::ScreenQuad q{tex,

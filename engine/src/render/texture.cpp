@@ -15,7 +15,9 @@ Texture::Texture(std::shared_ptr<const Image> image, std::string name, bool plac
     width_ = image_->width;
     height_ = image_->height;
     opaque_ = image_->opaque;
+    content_ = image_->content;
   }
+  if (content_.w < 0 || content_.h < 0) content_ = {0, 0, width_, height_};
 }
 
 Texture::Texture(std::shared_ptr<const Image> image, std::string name, ImageSource source)
@@ -24,13 +26,21 @@ Texture::Texture(std::shared_ptr<const Image> image, std::string name, ImageSour
 }
 
 Texture::Texture(int width, int height, std::string name)
-    : id_(nextId()), name_(std::move(name)), width_(width), height_(height), renderTarget_(true) {}
+    : id_(nextId()),
+      name_(std::move(name)),
+      width_(width),
+      height_(height),
+      renderTarget_(true),
+      content_{0, 0, width, height} {}
 
 std::shared_ptr<const Image> Texture::image() const {
   if (image_ || renderTarget_ || !source_) return image_;
   auto again = source_();
   // A file changed under us is no picture of this texture's size.
   if (again && (again->width != width_ || again->height != height_)) return nullptr;
+  const PixelBox& b = again ? again->content : content_;
+  if (again && (b.x != content_.x || b.y != content_.y || b.w != content_.w || b.h != content_.h))
+    return nullptr;
   return again;
 }
 
@@ -39,7 +49,7 @@ void Texture::uploaded() {
 }
 
 size_t Texture::bytes() const {
-  size_t pixels = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+  size_t pixels = static_cast<size_t>(content_.w) * static_cast<size_t>(content_.h) * 4;
   return (image_ ? image_->rgba.size() : 0) + (glName ? pixels : 0);
 }
 

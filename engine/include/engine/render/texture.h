@@ -38,6 +38,12 @@ class Texture {
   bool isRenderTarget() const { return renderTarget_; }
   // Every pixel opaque: drawn at full opacity it hides what lies under it.
   bool isOpaque() const { return opaque_; }
+  // The box of its pixels where anything shows (the whole texture unless its image says
+  // less): the GPU keeps only these, and quads draw only over them.
+  PixelBox content() const { return content_; }
+  bool showsLessThanWhole() const {
+    return content_.x != 0 || content_.y != 0 || content_.w != width_ || content_.h != height_;
+  }
   // The renderer's call once the pixels are on the GPU.
   void uploaded();
   // Memory held for this picture: the CPU copy and the GPU storage.
@@ -65,6 +71,7 @@ class Texture {
   bool placeholder_ = false;
   bool renderTarget_ = false;
   bool opaque_ = false;
+  PixelBox content_;
 };
 
 }  // namespace engine
