@@ -159,6 +159,33 @@ TEST_F(FrameCostTest, APartThatStaysTheSameIsCopiedWithTheSamePixels) {
   EXPECT_NEAR(drawFrame().blended, kFrame, 1);
 }
 
+TEST_F(FrameCostTest, AKeptPartThatGrowsDrawsOnlyWhatItGainedWithTheSamePixels) {
+  auto s = Scene::create();
+  add(*s, quarters(kW, kH), {kW / 2.f, kH / 2.f});
+  const Rgb colours[3] = {{200, 0, 0}, {0, 0, 200}, {0, 150, 0}};
+  std::shared_ptr<Sprite> layers[3];
+  for (int i = 0; i < 3; ++i)
+    layers[i] = add(*s, solid(kW, kH, colours[i], 90), {kW / 2.f, kH / 2.f});
+  runScene(s);
+  // The top layer fades for three frames, then stays: the kept part first holds the two
+  // layers under it, then grows by the top one.
+  std::vector<double> blended;
+  for (int i = 0; i < 5; ++i) {
+    layers[2]->setOpacity(static_cast<uint8_t>(100 + 40 * std::min(i, 2)));
+    blended.push_back(drawFrame().blended / kFrame);
+  }
+  EXPECT_NEAR(blended[0], 3, 0.01);
+  EXPECT_NEAR(blended[1], 3, 0.01) << "two layers kept, the fading one drawn";
+  EXPECT_NEAR(blended[2], 1, 0.01);
+  EXPECT_NEAR(blended[3], 1, 0.01) << "only the layer the kept part gains is drawn into it";
+  EXPECT_NEAR(blended[4], 0, 0.01);
+  auto kept = gl->readFrame();
+  gl.reset();
+  open(kW, kH);
+  gl->drawFrame();
+  EXPECT_EQ(kept->rgba, gl->readFrame()->rgba);
+}
+
 // A 40 x 30 picture that shows only in a patch of soft colour, the rest transparent.
 std::vector<uint8_t> framedPicture() {
   std::vector<uint8_t> px(40 * 30 * 4, 0);

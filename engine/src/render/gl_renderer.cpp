@@ -51,8 +51,11 @@ bool opaqueTint(const Vertex (&v)[4]) {
 }
 
 // A part of the frame is kept in a texture only when it blends at least this many screens of
-// pixels: copying the texture costs about one opaque screen.
+// pixels: copying the texture costs about one opaque screen. A part that starts with an opaque
+// picture over the whole screen is worth keeping for less: the copy only stands in for that
+// picture.
 constexpr double kWorthKeeping = 1.0;
+constexpr double kWorthKeepingOverOpaque = 0.25;
 
 bool sameColor(Color4F a, Color4F b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -288,21 +291,27 @@ size_t GLRenderer::drawKeptPart(size_t stable) {
   bool keptShows = kept > 0 && keptTexture_ && keptTexture_->width() == screen_.width &&
                    keptTexture_->height() == screen_.height && sameColor(keptClear_, clear_) &&
                    gl::commonPrefix(kept_, screenQuads_) == kept;
-  bool growsEnough =
-      stable > (keptShows ? kept : 0) &&
-      gl::blendedPixels(screenQuads_, keptShows ? kept : 0, stable) >= kWorthKeeping * screen;
+  const bool overOpaque =
+      stable > 0 && screenQuads_[0].opaque && gl::coversAll(screenQuads_[0], screen_.space);
+  bool growsEnough = stable > (keptShows ? kept : 0) &&
+                     gl::blendedPixels(screenQuads_, keptShows ? kept : 0, stable) >=
+                         (overOpaque ? kWorthKeepingOverOpaque : kWorthKeeping) * screen;
   if (growsEnough) {
     if (!prepareKeptTexture()) return 0;
-    // The part that drew the same last frame goes into the texture, from the frame's clear.
+    // The part that drew the same last frame goes into the texture, from the frame's clear;
+    // when the texture already holds the start of it, only the rest is drawn on top, which
+    // gives the very same pixels.
     flushBatch();
     Target t = screen_;
     t.fbo = keptTexture_->glFramebuffer;
     t.x = t.y = 0;
     t.texture = keptTexture_.get();
     bindTarget(t);
-    glClearColor(clear_.r * clear_.a, clear_.g * clear_.a, clear_.b * clear_.a, clear_.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (size_t i = 0; i < stable; ++i) submit(screenQuads_[i]);
+    if (!keptShows) {
+      glClearColor(clear_.r * clear_.a, clear_.g * clear_.a, clear_.b * clear_.a, clear_.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (size_t i = keptShows ? kept : 0; i < stable; ++i) submit(screenQuads_[i]);
     flushBatch();
     bindTarget(screen_);
     ++keptTexture_->contentVersion;

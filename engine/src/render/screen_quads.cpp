@@ -18,11 +18,12 @@ bool contains(const Vertex (&v)[4], Vec2 p) {
   return positive == 0 || negative == 0;
 }
 
+}  // namespace
+
 bool coversAll(const ScreenQuad& q, Size target) {
   return contains(q.v, {0, 0}) && contains(q.v, {target.width, 0}) &&
          contains(q.v, {target.width, target.height}) && contains(q.v, {0, target.height});
 }
-}  // namespace
 
 bool sameDrawing(const ScreenQuad& a, const ScreenQuad& b) {
   return a.textureId == b.textureId && a.textureVersion == b.textureVersion && a.blend == b.blend &&

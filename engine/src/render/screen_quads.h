@@ -24,6 +24,8 @@ struct ScreenQuad {
 bool sameDrawing(const ScreenQuad& a, const ScreenQuad& b);
 // How many quads at the start of both lists draw the same.
 size_t commonPrefix(const std::vector<ScreenQuad>& a, const std::vector<ScreenQuad>& b);
+// Whether the quad covers the whole target.
+bool coversAll(const ScreenQuad& q, Size target);
 // The index of the last quad that hides the whole target (0 when none does): nothing before
 // it shows.
 size_t firstShown(const std::vector<ScreenQuad>& quads, Size target);
