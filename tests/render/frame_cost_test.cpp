@@ -2,7 +2,8 @@
 // blends and writes opaquely (what a full-screen opaque picture hides and what an empty render
 // texture holds cost nothing), and a bottom part of the frame that stays the same being copied
 // from a kept texture with the very pixels it would have drawn; a picture framed in
-// transparency keeps and draws only where it shows, with the pixels the whole picture gives.
+// transparency keeps and draws only where it shows, with the pixels the whole picture gives;
+// a picture out of sight for ten seconds gives its GPU storage back and shows the same again.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -198,6 +199,30 @@ std::vector<uint8_t> framedPicture() {
       p[3] = static_cast<uint8_t>(x == 11 || y == 20 ? 100 : 255);
     }
   return px;
+}
+
+TEST_F(FrameCostTest, APictureOutOfSightGivesUpItsStorageAndShowsTheSameWhenBack) {
+  auto px = framedPicture();
+  ASSERT_TRUE(writePngFile(tempDir + "/framed.png", 40, 30, px.data(), nullptr));
+  FileUtils::getInstance()->addSearchPath(tempDir);
+  auto fromFile = TextureCache::getInstance()->addImage("framed.png");
+  auto made = solid(20, 20, {0, 90, 200}, 200);  // pixels given, not from a file
+  auto s = Scene::create();
+  auto a = add(*s, fromFile, {40, 40});
+  auto b = add(*s, made, {90, 40});
+  runScene(s);
+  drawFrame();
+  auto before = gl->readFrame();
+  a->setVisible(false);
+  b->setVisible(false);
+  for (uint64_t i = 0; i < GLRenderer::kIdleFrames + 61; ++i) drawFrame();
+  EXPECT_EQ(fromFile->bytes(), 0u) << "out of sight long enough: no storage";
+  EXPECT_GT(made->bytes(), 0u) << "pixels that cannot be decoded again stay";
+  a->setVisible(true);
+  b->setVisible(true);
+  drawFrame();
+  EXPECT_GT(fromFile->bytes(), 0u);
+  EXPECT_EQ(gl->readFrame()->rgba, before->rgba);
 }
 
 TEST_F(FrameCostTest, AFramedPictureKeepsAndDrawsOnlyWhereItShowsWithTheSamePixels) {

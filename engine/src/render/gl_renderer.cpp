@@ -129,6 +129,18 @@ void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Co
 void GLRenderer::endFrame() {
   flush();
   inFrame_ = false;
+  if (++frames_ % 60 == 0) releaseIdlePictures();
+}
+
+void GLRenderer::releaseIdlePictures() {
+  std::vector<Texture*> idle;
+  for (Texture* t : live_)
+    if (t->canDecodeAgain() && !t->hasCpuImage() && t->lastDrawnFrame + kIdleFrames < frames_)
+      idle.push_back(t);
+  for (Texture* t : idle) {
+    gl::deleteStorage(*t);
+    live_.erase(t);
+  }
 }
 
 GLRenderer::Target GLRenderer::targetFor(Texture& tex) {
@@ -207,6 +219,7 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
   }
   if (!t.glName) return 0;
   live_.insert(&t);
+  t.lastDrawnFrame = frames_;
   t.uploaded();
   return t.glName;
 }
@@ -215,6 +228,7 @@ void GLRenderer::drawQuad(const Texture* tex, const Vertex (&given)[4], BlendFun
   if (!targets_.empty() && !targets_.back().valid) return;
   uint32_t name = tex ? textureName(*tex) : white_;
   if (!name) return;
+  if (tex) const_cast<Texture*>(tex)->lastDrawnFrame = frames_;
   Vertex v[4] = {given[0], given[1], given[2], given[3]};
   if (tex && !gl::fitToContent(*tex, v, blend)) return;
   const Target& t = targets_.empty() ? screen_ : targets_.back();

@@ -42,6 +42,10 @@ class GLRenderer : public Renderer {
   bool prepareTarget(Texture& target);
   // The frame as the window shows it (bars included): opaque RGBA rows top to bottom.
   std::shared_ptr<Image> readScreen();
+  // Frames a picture that can be decoded again may go undrawn before its GPU storage is freed
+  // (it is decoded and uploaded again when it shows again): pictures a scene holds for a later
+  // step, or shown long ago, do not hold memory meanwhile.
+  static constexpr uint64_t kIdleFrames = 600;
   // GL_VERSION of the context, for logs.
   const std::string& glVersion() const { return version_; }
 
@@ -91,6 +95,8 @@ class GLRenderer : public Renderer {
   // copy stands for (0: none, nothing was drawn).
   size_t drawKeptPart(size_t stable);
   bool prepareKeptTexture();
+  // Frees the GPU storage of pictures undrawn for kIdleFrames that can be decoded again.
+  void releaseIdlePictures();
 
   uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   int uTransform_ = -1, uTexture_ = -1;
@@ -113,6 +119,7 @@ class GLRenderer : public Renderer {
   int framebufferWidth_ = 0, framebufferHeight_ = 0;
   std::vector<Target> targets_;
   std::unordered_set<Texture*> live_;  // textures with GPU storage
+  uint64_t frames_ = 0;                // frames begun on the screen
 };
 
 }  // namespace engine

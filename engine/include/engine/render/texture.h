@@ -33,6 +33,8 @@ class Texture {
   // The CPU pixels (decoded again if they were freed); nullptr for a render target.
   std::shared_ptr<const Image> image() const;
   bool hasCpuImage() const { return image_ != nullptr; }
+  // Whether its pixels can be decoded again from their file once freed.
+  bool canDecodeAgain() const { return source_ != nullptr && !renderTarget_; }
   const std::string& name() const { return name_; }
   bool isPlaceholder() const { return placeholder_; }
   bool isRenderTarget() const { return renderTarget_; }
@@ -56,6 +58,7 @@ class Texture {
   uint32_t glName = 0;
   uint32_t glFramebuffer = 0;
   uint64_t contentVersion = 0;  // a render target's: counts up whenever it is drawn into
+  uint64_t lastDrawnFrame = 0;  // the renderer's frame count when a quad last showed it
   // A render target's: whether anything shows in it, and the box (in its own space) of what
   // was drawn into it since it was last cleared to transparent.
   bool holdsDrawing = false;
