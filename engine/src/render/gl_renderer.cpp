@@ -105,6 +105,7 @@ GLRenderer::~GLRenderer() {
 
 void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Color4F clear) {
   flush();
+  ++frames_;
   inFrame_ = false;
   targets_.clear();
   pixels_ = {};
@@ -129,17 +130,24 @@ void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Co
 void GLRenderer::endFrame() {
   flush();
   inFrame_ = false;
-  if (++frames_ % 60 == 0) releaseIdlePictures();
+  if (frames_ % 60 == 0) releaseIdlePictures();
 }
 
 void GLRenderer::releaseIdlePictures() {
   std::vector<Texture*> idle;
   for (Texture* t : live_)
-    if (t->canDecodeAgain() && !t->hasCpuImage() && t->lastDrawnFrame + kIdleFrames < frames_)
+    if (t->canDecodeAgain() && !t->hasCpuImage() && t->lastDrawnFrame != 0 &&
+        t->lastDrawnFrame + kIdleFrames < frames_)
       idle.push_back(t);
   for (Texture* t : idle) {
     gl::deleteStorage(*t);
     live_.erase(t);
+  }
+  // A kept part unused for a second (a transition, a scene all in motion) gives its screen of
+  // storage back too.
+  if (keptTexture_ && keptUsedFrame_ + kKeptIdleFrames < frames_) {
+    keptTexture_.reset();
+    kept_.clear();
   }
 }
 
@@ -219,7 +227,6 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
   }
   if (!t.glName) return 0;
   live_.insert(&t);
-  t.lastDrawnFrame = frames_;
   t.uploaded();
   return t.glName;
 }
@@ -334,6 +341,7 @@ size_t GLRenderer::drawKeptPart(size_t stable) {
   } else if (!keptShows) {
     return 0;
   }
+  keptUsedFrame_ = frames_;
   // The copy replaces the screen's pixels as they are, alpha included.
   const Size s = screen_.space;
   const Color4B white{255, 255, 255, 255};

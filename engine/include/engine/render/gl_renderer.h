@@ -42,10 +42,12 @@ class GLRenderer : public Renderer {
   bool prepareTarget(Texture& target);
   // The frame as the window shows it (bars included): opaque RGBA rows top to bottom.
   std::shared_ptr<Image> readScreen();
-  // Frames a picture that can be decoded again may go undrawn before its GPU storage is freed
-  // (it is decoded and uploaded again when it shows again): pictures a scene holds for a later
-  // step, or shown long ago, do not hold memory meanwhile.
+  // Frames a picture that has shown and can be decoded again may go undrawn before its GPU
+  // storage is freed (it is decoded and uploaded again when it shows again): pictures shown
+  // long ago do not hold memory meanwhile. Pictures uploaded ahead of their first showing stay,
+  // so that they show without a pause.
   static constexpr uint64_t kIdleFrames = 600;
+  static constexpr uint64_t kKeptIdleFrames = 60;
   // GL_VERSION of the context, for logs.
   const std::string& glVersion() const { return version_; }
 
@@ -120,6 +122,7 @@ class GLRenderer : public Renderer {
   std::vector<Target> targets_;
   std::unordered_set<Texture*> live_;  // textures with GPU storage
   uint64_t frames_ = 0;                // frames begun on the screen
+  uint64_t keptUsedFrame_ = 0;         // the frame that last copied the kept part
 };
 
 }  // namespace engine

@@ -58,7 +58,7 @@ class Texture {
   uint32_t glName = 0;
   uint32_t glFramebuffer = 0;
   uint64_t contentVersion = 0;  // a render target's: counts up whenever it is drawn into
-  uint64_t lastDrawnFrame = 0;  // the renderer's frame count when a quad last showed it
+  uint64_t lastDrawnFrame = 0;  // the renderer's frame count when a quad last showed it (0: never)
   // A render target's: whether anything shows in it, and the box (in its own space) of what
   // was drawn into it since it was last cleared to transparent.
   bool holdsDrawing = false;
