@@ -3,7 +3,7 @@
 // exits. Time it against the game shown for one frame:
 //
 //   /usr/bin/time -f %e ./build/release/bench/bare_window
-//   /usr/bin/time -f %e ./build/release/pretend-surgery --until 0.017
+//   /usr/bin/time -f %e ./build/release/pretend-surgery --until 0
 #include <SDL.h>
 #include <SDL_opengles2.h>
 

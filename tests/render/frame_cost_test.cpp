@@ -3,7 +3,7 @@
 // texture holds cost nothing), and a bottom part of the frame that stays the same being copied
 // from a kept texture with the very pixels it would have drawn; a picture framed in
 // transparency keeps and draws only where it shows, with the pixels the whole picture gives;
-// a picture out of sight for ten seconds gives its GPU storage back and shows the same again.
+// a picture out of sight for five seconds gives its GPU storage back and shows the same again.
 #include <algorithm>
 #include <cstdlib>
 #include <string>

@@ -46,7 +46,7 @@ class GLRenderer : public Renderer {
   // storage is freed (it is decoded and uploaded again when it shows again): pictures shown
   // long ago do not hold memory meanwhile. Pictures uploaded ahead of their first showing stay,
   // so that they show without a pause.
-  static constexpr uint64_t kIdleFrames = 600;
+  static constexpr uint64_t kIdleFrames = 300;
   static constexpr uint64_t kKeptIdleFrames = 60;
   // GL_VERSION of the context, for logs.
   const std::string& glVersion() const { return version_; }
