@@ -70,7 +70,8 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
   app.add_option("--script", opts.scriptFile, "Play input events from FILE")
       ->check(CLI::ExistingFile);
   app.add_option("--record", opts.recordFile, "Write this run's input events to FILE");
-  app.add_option("--until", until, "Stop after S seconds of game time and exit 0")
+  app.add_option("--until", until,
+                 "Stop after S seconds of game time, the last frame shown, and exit 0")
       ->check(nonNegativeSeconds());
   app.add_option("--screenshot", shots, "S:FILE: write the frame shown at game time S as PNG");
   app.add_option("--seed", seed, "Seed the random source")
