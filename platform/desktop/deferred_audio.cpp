@@ -2,6 +2,8 @@
 // device only once poll() has taken it over, so the device needs no locking of its own.
 #include "desktop/deferred_audio.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -34,6 +36,9 @@ bool DeferredAudio::anyOpening() {
 DeferredAudio::DeferredAudio(Opener open) : opening_(std::make_shared<Opening>()) {
   ++s_opening;
   std::thread([open = std::move(open), o = opening_] {
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "sound-open");
+#endif
     Opened opened = open();
     std::unique_lock<std::mutex> lock(o->m);
     o->done = true;
