@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "desktop/deferred_audio.h"
+#include "desktop/driver_warm_up.h"
 #include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
 #include "desktop/letterbox.h"
@@ -24,7 +25,8 @@ namespace desktop {
 struct DesktopBackend::State {
   std::unique_ptr<GLWindow> window;
   std::unique_ptr<engine::GLRenderer> renderer;
-  DeferredAudio* audio = nullptr;  // the audio engine owns it
+  DeferredAudio* audio = nullptr;        // the audio engine owns it
+  std::unique_ptr<DriverWarmUp> warmUp;  // done once the window's renderer exists
   InputState input;
   std::function<bool()> carryWhere;  // where click-to-carry applies; none: everywhere
   std::string title = "Pretend Surgery";
@@ -105,14 +107,21 @@ DesktopBackend::~DesktopBackend() {
 }
 
 bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
+  s_->warmUp = std::make_unique<DriverWarmUp>();
   s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error);
-  if (!s_->window) return false;
+  if (!s_->window) {
+    s_->warmUp.reset();
+    return false;
+  }
   s_->input.frameWidth = opts.frameWidth;
   s_->input.frameHeight = opts.frameHeight;
   if (!s_->icon.empty()) s_->window->setIcon(s_->iconWidth, s_->iconHeight, s_->icon.data());
   s_->renderer = engine::GLRenderer::create(error);
+  // The warm-up's context goes now, on its own thread, while the game starts.
+  if (s_->warmUp) s_->warmUp->release();
   if (!s_->renderer) {
     *error = "no usable GL context: " + *error;
+    s_->warmUp.reset();
     s_->window.reset();
     return false;
   }
@@ -232,6 +241,7 @@ void DesktopBackend::stop() {
   // Sound and GPU storage go before the context and the device they belong to.
   engine::AudioEngine::getInstance()->setBackend(nullptr);
   s_->audio = nullptr;
+  s_->warmUp.reset();
   s_->renderer.reset();
   s_->window.reset();
 }
