@@ -107,8 +107,11 @@ DesktopBackend::~DesktopBackend() {
 }
 
 bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
-  s_->warmUp = std::make_unique<DriverWarmUp>();
-  s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error);
+  // The warm-up starts once SDL's video is up: SDL may start a helper process while it sets
+  // video up, and a fork while another thread is in the middle of the driver's set-up can leave
+  // the child stuck.
+  s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error,
+                              [this] { s_->warmUp = std::make_unique<DriverWarmUp>(); });
   if (!s_->window) {
     s_->warmUp.reset();
     return false;
