@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "desktop/deferred_audio.h"
-#include "desktop/driver_warm_up.h"
 #include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
 #include "desktop/letterbox.h"
@@ -25,8 +24,7 @@ namespace desktop {
 struct DesktopBackend::State {
   std::unique_ptr<GLWindow> window;
   std::unique_ptr<engine::GLRenderer> renderer;
-  DeferredAudio* audio = nullptr;        // the audio engine owns it
-  std::unique_ptr<DriverWarmUp> warmUp;  // done once the window's renderer exists
+  DeferredAudio* audio = nullptr;  // the audio engine owns it
   InputState input;
   std::function<bool()> carryWhere;  // where click-to-carry applies; none: everywhere
   std::string title = "Pretend Surgery";
@@ -107,24 +105,14 @@ DesktopBackend::~DesktopBackend() {
 }
 
 bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
-  // The warm-up starts once SDL's video is up: SDL may start a helper process while it sets
-  // video up, and a fork while another thread is in the middle of the driver's set-up can leave
-  // the child stuck.
-  s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error,
-                              [this] { s_->warmUp = std::make_unique<DriverWarmUp>(); });
-  if (!s_->window) {
-    s_->warmUp.reset();
-    return false;
-  }
+  s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error);
+  if (!s_->window) return false;
   s_->input.frameWidth = opts.frameWidth;
   s_->input.frameHeight = opts.frameHeight;
   if (!s_->icon.empty()) s_->window->setIcon(s_->iconWidth, s_->iconHeight, s_->icon.data());
   s_->renderer = engine::GLRenderer::create(error);
-  // The warm-up's context goes now, on its own thread, while the game starts.
-  if (s_->warmUp) s_->warmUp->release();
   if (!s_->renderer) {
     *error = "no usable GL context: " + *error;
-    s_->warmUp.reset();
     s_->window.reset();
     return false;
   }
@@ -244,7 +232,6 @@ void DesktopBackend::stop() {
   // Sound and GPU storage go before the context and the device they belong to.
   engine::AudioEngine::getInstance()->setBackend(nullptr);
   s_->audio = nullptr;
-  s_->warmUp.reset();
   s_->renderer.reset();
   s_->window.reset();
 }

@@ -71,8 +71,7 @@ SDL_Point openingSize(int frameW, int frameH, const WindowPrefs& prefs, SDL_Rect
 }
 
 std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, int frameH,
-                                         const WindowPrefs& prefs, std::string* error,
-                                         const std::function<void()>& videoReady) {
+                                         const WindowPrefs& prefs, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("no display: SDL cannot open a window (") + SDL_GetError() +
              "); run with --headless";
@@ -88,7 +87,6 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
     quitVideo();
     return nullptr;
   }
-  if (videoReady) videoReady();
   SDL_Rect usable{0, 0, 0, 0};
   SDL_GetDisplayUsableBounds(0, &usable);
   SDL_Point size = openingSize(frameW, frameH, prefs, usable);

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,10 +21,8 @@ SDL_Point openingSize(int frameW, int frameH, const WindowPrefs& prefs, SDL_Rect
 class GLWindow {
  public:
   // nullptr, with *error saying what is missing, when no window or GL context can be made.
-  // videoReady, when given, is called once SDL's video is up and before the window is made.
   static std::unique_ptr<GLWindow> open(const std::string& title, int frameW, int frameH,
-                                        const WindowPrefs& prefs, std::string* error,
-                                        const std::function<void()>& videoReady = {});
+                                        const WindowPrefs& prefs, std::string* error);
   ~GLWindow();
   GLWindow(const GLWindow&) = delete;
   GLWindow& operator=(const GLWindow&) = delete;

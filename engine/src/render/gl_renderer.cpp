@@ -92,13 +92,6 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
   return r;
 }
 
-bool GLRenderer::warmUp(std::string* error) {
-  gl::SpriteProgram sp;
-  if (!gl::buildSpriteProgram(sp, error)) return false;
-  glDeleteProgram(sp.program);
-  return true;
-}
-
 GLRenderer::~GLRenderer() {
   keptTexture_.reset();
   Texture::releaseHook() = nullptr;

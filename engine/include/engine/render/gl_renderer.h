@@ -27,10 +27,6 @@ class GLRenderer : public Renderer {
  public:
   // nullptr, with *error saying why, when the context cannot run the sprite shader.
   static std::unique_ptr<GLRenderer> create(std::string* error);
-  // Builds the sprite shader in the current context and throws it away. Done on a context of
-  // its own on another thread while the window opens, it leaves the driver loaded and its
-  // shader compiler set up for the window's context (held while that context compiles).
-  static bool warmUp(std::string* error);
   ~GLRenderer() override;
   GLRenderer(const GLRenderer&) = delete;
   GLRenderer& operator=(const GLRenderer&) = delete;
