@@ -15,9 +15,9 @@ namespace {
 
 std::atomic<int> s_opening{0};
 
-// Ids given out before the device opens count down from the top, so they never meet the
-// device's own, which count up from 1.
-constexpr unsigned kFirstEarlyId = 0xFFFFFFFFu;
+// Ids given out before the device opens start half way up, so they never meet the device's
+// own, which count up from 1.
+constexpr unsigned kFirstEarlyId = 0x80000000u;
 
 }  // namespace
 
@@ -34,6 +34,7 @@ bool DeferredAudio::anyOpening() {
 }
 
 DeferredAudio::DeferredAudio(Opener open) : opening_(std::make_shared<Opening>()) {
+  pending_.nextId = kFirstEarlyId;
   ++s_opening;
   std::thread([open = std::move(open), o = opening_] {
 #ifdef __linux__
@@ -74,97 +75,70 @@ void DeferredAudio::poll() {
 }
 
 void DeferredAudio::handOver() {
-  if (effectsVolumeSet_) device_->setEffectsVolume(effectsVolume_);
-  for (const auto& [id, l] : loops_) {
-    unsigned real = device_->playEffect(l.path, true, l.pitch, l.pan, l.gain);
+  const engine::RecordingAudioBackend& p = pending_;
+  device_->setEffectsVolume(p.effectsVolume);
+  bool paused = false;
+  for (const auto& [id, e] : p.effects) {
+    unsigned real = device_->playEffect(e.path, true, e.pitch, e.pan, e.gain);
     if (real) toDevice_[id] = real;
+    paused = paused || e.paused;
   }
-  loops_.clear();
-  if (effectsPaused_) device_->pauseAllEffects();
-  if (!music_.empty()) {
-    device_->playMusic(music_, musicLoop_);
-    if (musicPaused_) device_->pauseMusic();
+  if (paused) device_->pauseAllEffects();
+  if (p.musicPlaying) {
+    device_->playMusic(p.music, p.musicLoop);
+    if (p.musicPaused) device_->pauseMusic();
   }
-  if (volumeSet_) device_->setMusicVolume(musicVolume_);
+  device_->setMusicVolume(p.musicVolume);
+  pending_ = {};
 }
 
-unsigned DeferredAudio::deviceId(unsigned id) const {
-  auto it = toDevice_.find(id);
-  return it == toDevice_.end() ? id : it->second;
+engine::AudioBackend* DeferredAudio::sink() {
+  poll();
+  if (device_) return device_.get();
+  return settled_ ? nullptr : &pending_;
 }
 
 void DeferredAudio::playMusic(const std::string& path, bool loop) {
-  poll();
-  if (device_) return device_->playMusic(path, loop);
-  music_ = path;
-  musicLoop_ = loop;
-  musicPaused_ = false;
+  if (auto* s = sink()) s->playMusic(path, loop);
 }
-
 void DeferredAudio::stopMusic() {
-  poll();
-  if (device_) return device_->stopMusic();
-  music_.clear();
+  if (auto* s = sink()) s->stopMusic();
 }
-
 void DeferredAudio::pauseMusic() {
-  poll();
-  if (device_) return device_->pauseMusic();
-  musicPaused_ = true;
+  if (auto* s = sink()) s->pauseMusic();
 }
-
 void DeferredAudio::resumeMusic() {
-  poll();
-  if (device_) return device_->resumeMusic();
-  musicPaused_ = false;
+  if (auto* s = sink()) s->resumeMusic();
 }
-
 void DeferredAudio::setMusicVolume(float v) {
-  poll();
-  if (device_) return device_->setMusicVolume(v);
-  musicVolume_ = v;
-  volumeSet_ = true;
+  if (auto* s = sink()) s->setMusicVolume(v);
 }
 
 unsigned DeferredAudio::playEffect(const std::string& path, bool loop, float pitch, float pan,
                                    float gain) {
-  poll();
-  if (device_) return device_->playEffect(path, loop, pitch, pan, gain);
-  if (settled_ || !loop) return 0;
-  unsigned id = kFirstEarlyId - nextEarly_++;
-  loops_[id] = {path, pitch, pan, gain};
-  return id;
+  auto* s = sink();
+  if (!s || (!loop && s == &pending_)) return 0;
+  return s->playEffect(path, loop, pitch, pan, gain);
 }
 
 void DeferredAudio::stopEffect(unsigned id) {
-  poll();
-  if (device_) return device_->stopEffect(deviceId(id));
-  loops_.erase(id);
+  auto* s = sink();
+  if (!s) return;
+  auto it = toDevice_.find(id);
+  s->stopEffect(it == toDevice_.end() ? id : it->second);
 }
 
 void DeferredAudio::pauseAllEffects() {
-  poll();
-  if (device_) return device_->pauseAllEffects();
-  effectsPaused_ = true;
+  if (auto* s = sink()) s->pauseAllEffects();
 }
-
 void DeferredAudio::resumeAllEffects() {
-  poll();
-  if (device_) return device_->resumeAllEffects();
-  effectsPaused_ = false;
+  if (auto* s = sink()) s->resumeAllEffects();
 }
-
 void DeferredAudio::stopAllEffects() {
-  poll();
-  if (device_) return device_->stopAllEffects();
-  loops_.clear();
+  if (auto* s = sink()) s->stopAllEffects();
 }
-
 void DeferredAudio::setEffectsVolume(float v) {
-  poll();
-  if (device_) return device_->setEffectsVolume(v);
-  effectsVolume_ = v;
-  effectsVolumeSet_ = true;
+  if (auto* s = sink()) s->setEffectsVolume(v);
 }
 
 }  // namespace desktop

@@ -58,25 +58,17 @@ class DeferredAudio : public engine::AudioBackend {
   void setEffectsVolume(float v) override;
 
  private:
-  struct Loop {
-    std::string path;
-    float pitch, pan, gain;
-  };
   struct Opening;
   void handOver();
-  unsigned deviceId(unsigned id) const;
+  // Where calls go: the device once open, what is kept while it opens, nothing when there is
+  // no device.
+  engine::AudioBackend* sink();
 
   std::shared_ptr<Opening> opening_;
   bool settled_ = false;
   std::unique_ptr<engine::AudioBackend> device_;
-
-  // Kept while the device opens.
-  std::string music_;
-  bool musicLoop_ = false, musicPaused_ = false;
-  float musicVolume_ = 1, effectsVolume_ = 1;
-  bool volumeSet_ = false, effectsVolumeSet_ = false, effectsPaused_ = false;
-  std::map<unsigned, Loop> loops_;  // by the id given out for each
-  unsigned nextEarly_ = 0;
+  // What a player would hear, kept while the device opens (one-shot effects never enter it).
+  engine::RecordingAudioBackend pending_;
   std::map<unsigned, unsigned> toDevice_;  // the ids given out before, as the device's ids
 };
 

@@ -36,10 +36,9 @@ Texture::Texture(int width, int height, std::string name)
 std::shared_ptr<const Image> Texture::image() const {
   if (image_ || renderTarget_ || !source_) return image_;
   auto again = source_();
-  // A file changed under us is no picture of this texture's size.
-  if (again && (again->width != width_ || again->height != height_)) return nullptr;
-  const PixelBox& b = again ? again->content : content_;
-  if (again && (b.x != content_.x || b.y != content_.y || b.w != content_.w || b.h != content_.h))
+  // A file changed under us is no picture of this texture's size and kept box.
+  if (again &&
+      (again->width != width_ || again->height != height_ || !(again->content == content_)))
     return nullptr;
   return again;
 }

@@ -9,6 +9,7 @@ namespace engine {
 // A box of pixels; w < 0 stands for the whole image.
 struct PixelBox {
   int x = 0, y = 0, w = -1, h = -1;
+  constexpr bool operator==(const PixelBox&) const = default;
 };
 
 struct Image {

@@ -43,9 +43,7 @@ class Texture {
   // The box of its pixels where anything shows (the whole texture unless its image says
   // less): the GPU keeps only these, and quads draw only over them.
   PixelBox content() const { return content_; }
-  bool showsLessThanWhole() const {
-    return content_.x != 0 || content_.y != 0 || content_.w != width_ || content_.h != height_;
-  }
+  bool showsLessThanWhole() const { return !(content_ == PixelBox{0, 0, width_, height_}); }
   // The renderer's call once the pixels are on the GPU.
   void uploaded();
   // Memory held for this picture: the CPU copy and the GPU storage.
