@@ -142,5 +142,7 @@ void GameApp::showFullScreenAd() {
 GameApp& createGameApp() {
   debugLog("main: start-up hook: creating the application");
   static GameApp app;
+  // The view takes a while to make (the GL driver loads then); the splash decodes meanwhile.
+  SplashScreen::prefetchPicture();
   return app;
 }

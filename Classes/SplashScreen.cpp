@@ -7,6 +7,7 @@
 #include "demoClass.h"
 #include "engine/core/director.h"
 #include "engine/io/store.h"
+#include "engine/render/texture_cache.h"
 
 using namespace engine;
 
@@ -15,11 +16,15 @@ constexpr const char* kCheckKey = "CheckOBB";
 constexpr const char* kLeaveKey = "RunMyScene";
 }  // namespace
 
+void SplashScreen::prefetchPicture() {
+  TextureCache::getInstance()->prefetch(kPicture);
+}
+
 bool SplashScreen::init() {
   setName("SplashScreen");
   demoClass::Promotion_HideMoreButton();
   Size win = Director::getInstance()->getWinSize();
-  imgSplash = createSprite(this, "Splash.png", {win.width / 2, win.height / 2}, 0);
+  imgSplash = createSprite(this, kPicture, {win.width / 2, win.height / 2}, 0);
   schedule([this](float) { CheckOBB(); }, kCheckKey);
   return true;
 }

@@ -11,6 +11,10 @@
 class SplashScreen : public engine::Layer, public SceneFactories<SplashScreen> {
  public:
   static constexpr float kMainScreenDelay = 3.0f;
+  static constexpr const char* kPicture = "Splash.png";
+
+  // Has the splash picture decoded while the view is still being made.
+  static void prefetchPicture();
 
   using SceneFactories::create;
   using SceneFactories::createScene;

@@ -9,7 +9,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The sound mixer is loaded at run time, so the library scan does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libsdl2-mixer-2.0-0")
 set(CPACK_PACKAGE_DESCRIPTION
     "A child performs two heart operations, a stomach operation and a leg operation on a cartoon patient by dragging tools from a panel onto the body.")
 # The pictures and sounds are compressed already: gzip packs them as small as xz, far sooner.

@@ -33,8 +33,15 @@ bool DeferredAudio::anyOpening() {
   return s_opening.load() > 0;
 }
 
-DeferredAudio::DeferredAudio(Opener open) : opening_(std::make_shared<Opening>()) {
+DeferredAudio::DeferredAudio(Opener open)
+    : open_(std::move(open)), opening_(std::make_shared<Opening>()) {
   pending_.nextId = kFirstEarlyId;
+}
+
+void DeferredAudio::begin() {
+  if (!open_) return;
+  Opener open = std::move(open_);
+  open_ = nullptr;
   ++s_opening;
   std::thread([open = std::move(open), o = opening_] {
 #ifdef __linux__

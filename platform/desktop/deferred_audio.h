@@ -28,6 +28,7 @@ class DeferredAudio : public engine::AudioBackend {
   // Runs on the opening thread.
   using Opener = std::function<Opened()>;
 
+  // Keeps what is asked for; the device starts opening at begin().
   explicit DeferredAudio(Opener open);
   // Does not wait for a device still opening: its thread closes it once open.
   ~DeferredAudio() override;
@@ -36,10 +37,13 @@ class DeferredAudio : public engine::AudioBackend {
   // for it (std::_Exit), once everything the game keeps is written.
   static bool anyOpening();
 
+  // Starts the opening thread (once). The desktop begins after the first frame is shown:
+  // loading the mixer and meeting the sound server would otherwise slow that frame down.
+  void begin();
   // Takes the device over once the thread has opened it (or logs once that there is none);
   // called every frame, and before every call below.
   void poll();
-  // True while the opening thread runs.
+  // True until the device is open or known to be missing.
   bool opening() const { return !settled_; }
   // The opened device, once poll() has taken it over.
   engine::AudioBackend* device() { return device_.get(); }
@@ -64,6 +68,7 @@ class DeferredAudio : public engine::AudioBackend {
   // no device.
   engine::AudioBackend* sink();
 
+  Opener open_;  // empty once begun
   std::shared_ptr<Opening> opening_;
   bool settled_ = false;
   std::unique_ptr<engine::AudioBackend> device_;

@@ -199,12 +199,15 @@ bool DesktopBackend::capture(const std::string& path) {
 }
 
 void DesktopBackend::present() {
-  if (s_->window) s_->window->swap();
+  if (!s_->window) return;
+  s_->window->swap();
 }
 
 void DesktopBackend::waitForNextFrame(double interval) {
   if (!s_->window) return;
   present();
+  // The sound device opens once a frame is showing (not after the last one).
+  if (s_->audio) s_->audio->begin();
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const auto step = static_cast<Uint64>(interval * static_cast<double>(freq));
   Uint64 now = SDL_GetPerformanceCounter();

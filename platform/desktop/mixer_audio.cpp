@@ -4,17 +4,22 @@
 #include "desktop/mixer_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "desktop/mixer_library.h"
 #include "engine/log.h"
 
 namespace desktop {
 namespace {
 constexpr int kChannels = 32;
+
+// Only reached once open() has found the library.
+const MixerLibrary& mix() {
+  return *mixerLibrary(nullptr);
+}
 
 int mixVolume(float v) {
   return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
@@ -25,7 +30,7 @@ void setPan(int channel, float pan) {
   pan = std::clamp(pan, -1.f, 1.f);
   auto left = static_cast<Uint8>(255 * std::min(1.f, 1 - pan) + 0.5f);
   auto right = static_cast<Uint8>(255 * std::min(1.f, 1 + pan) + 0.5f);
-  Mix_SetPanning(channel, left, right);
+  mix().SetPanning(channel, left, right);
 }
 }  // namespace
 
@@ -45,10 +50,10 @@ struct MixerAudio::State {
     // The file is opened and closed here: Mix_LoadWAV leaves its file handle behind when the
     // data cannot be decoded.
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    Mix_Chunk* c = rw ? mix().LoadWAV_RW(rw, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!c) {
-      engine::log("audio: \"%s\" cannot be played: %s", path.c_str(), Mix_GetError());
+      engine::log("audio: \"%s\" cannot be played: %s", path.c_str(), SDL_GetError());
       failed[path] = true;
       return nullptr;
     }
@@ -57,13 +62,13 @@ struct MixerAudio::State {
   }
 
   int play(Mix_Chunk* c, bool loop) {
-    int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    int ch = mix().PlayChannelTimed(-1, c, loop ? -1 : 0, -1);
     if (ch < 0) {
       // Every channel is busy: make room rather than drop the sound.
-      Mix_AllocateChannels(static_cast<int>(channelId.size()) * 2);
-      ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+      mix().AllocateChannels(static_cast<int>(channelId.size()) * 2);
+      ch = mix().PlayChannelTimed(-1, c, loop ? -1 : 0, -1);
     }
-    int n = Mix_AllocateChannels(-1);
+    int n = mix().AllocateChannels(-1);
     channelId.resize(static_cast<size_t>(n), 0);
     channelGain.resize(static_cast<size_t>(n), 1);
     return ch;
@@ -73,64 +78,65 @@ struct MixerAudio::State {
 MixerAudio::MixerAudio() : s_(std::make_unique<State>()) {}
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::string* error, std::vector<std::string>* notes) {
+  if (!mixerLibrary(error)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *error = SDL_GetError();
     return nullptr;
   }
-  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-    std::string note = std::string("audio: SDL2_mixer has no MP3 decoder (") + Mix_GetError() + ")";
+  if ((mix().Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+    std::string note = std::string("audio: SDL2_mixer has no MP3 decoder (") + SDL_GetError() + ")";
     if (notes)
       notes->push_back(note);
     else
       engine::log("%s", note.c_str());
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    *error = Mix_GetError();
-    Mix_Quit();
+  if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    *error = SDL_GetError();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   std::unique_ptr<MixerAudio> a(new MixerAudio());
-  Mix_AllocateChannels(kChannels);
+  mix().AllocateChannels(kChannels);
   a->s_->channelId.assign(kChannels, 0);
   a->s_->channelGain.assign(kChannels, 1);
   return a;
 }
 
 MixerAudio::~MixerAudio() {
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (s_->music) Mix_FreeMusic(s_->music);
-  for (auto& [path, c] : s_->chunks) Mix_FreeChunk(c);
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix().HaltChannel(-1);
+  mix().HaltMusic();
+  if (s_->music) mix().FreeMusic(s_->music);
+  for (auto& [path, c] : s_->chunks) mix().FreeChunk(c);
+  mix().CloseAudio();
+  mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   // The last part of SDL in use takes SDL down with it, its per-thread error text too.
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {
-  Mix_HaltMusic();
-  if (s_->music) Mix_FreeMusic(s_->music);
-  s_->music = Mix_LoadMUS(path.c_str());
+  mix().HaltMusic();
+  if (s_->music) mix().FreeMusic(s_->music);
+  s_->music = mix().LoadMUS(path.c_str());
   if (!s_->music) {
-    engine::log("audio: \"%s\" cannot be played: %s", path.c_str(), Mix_GetError());
+    engine::log("audio: \"%s\" cannot be played: %s", path.c_str(), SDL_GetError());
     return;
   }
-  Mix_PlayMusic(s_->music, loop ? -1 : 0);  // 0: play once
+  mix().PlayMusic(s_->music, loop ? -1 : 0);  // 0: play once
 }
 
 void MixerAudio::stopMusic() {
-  Mix_HaltMusic();
+  mix().HaltMusic();
 }
 void MixerAudio::pauseMusic() {
-  Mix_PauseMusic();
+  mix().PauseMusic();
 }
 void MixerAudio::resumeMusic() {
-  Mix_ResumeMusic();
+  mix().ResumeMusic();
 }
 void MixerAudio::setMusicVolume(float v) {
-  Mix_VolumeMusic(mixVolume(v));
+  mix().VolumeMusic(mixVolume(v));
 }
 
 unsigned MixerAudio::playEffect(const std::string& path, bool loop, float pitch, float pan,
@@ -143,13 +149,13 @@ unsigned MixerAudio::playEffect(const std::string& path, bool loop, float pitch,
   if (!c) return 0;
   int ch = s_->play(c, loop);
   if (ch < 0) {
-    engine::log("audio: \"%s\" not played: %s", path.c_str(), Mix_GetError());
+    engine::log("audio: \"%s\" not played: %s", path.c_str(), SDL_GetError());
     return 0;
   }
   auto i = static_cast<size_t>(ch);
   setPan(ch, pan);
   s_->channelGain[i] = gain;
-  Mix_Volume(ch, mixVolume(gain * s_->effectsVolume));
+  mix().Volume(ch, mixVolume(gain * s_->effectsVolume));
   s_->channelId[i] = s_->nextId++;
   return s_->channelId[i];
 }
@@ -159,31 +165,31 @@ int MixerAudio::channelOf(unsigned id) const {
   auto it = std::find(s_->channelId.begin(), s_->channelId.end(), id);
   if (it == s_->channelId.end()) return -1;
   int ch = static_cast<int>(it - s_->channelId.begin());
-  return Mix_Playing(ch) ? ch : -1;
+  return mix().Playing(ch) ? ch : -1;
 }
 
 void MixerAudio::stopEffect(unsigned id) {
   int ch = channelOf(id);
   if (ch < 0) return;
-  Mix_HaltChannel(ch);
+  mix().HaltChannel(ch);
   s_->channelId[static_cast<size_t>(ch)] = 0;
 }
 
 void MixerAudio::pauseAllEffects() {
-  Mix_Pause(-1);
+  mix().Pause(-1);
 }
 void MixerAudio::resumeAllEffects() {
-  Mix_Resume(-1);
+  mix().Resume(-1);
 }
 void MixerAudio::stopAllEffects() {
-  Mix_HaltChannel(-1);
+  mix().HaltChannel(-1);
   std::fill(s_->channelId.begin(), s_->channelId.end(), 0u);
 }
 
 void MixerAudio::setEffectsVolume(float v) {
   s_->effectsVolume = std::clamp(v, 0.f, 1.f);
   for (size_t ch = 0; ch < s_->channelGain.size(); ++ch)
-    Mix_Volume(static_cast<int>(ch), mixVolume(s_->channelGain[ch] * s_->effectsVolume));
+    mix().Volume(static_cast<int>(ch), mixVolume(s_->channelGain[ch] * s_->effectsVolume));
 }
 
 }  // namespace desktop

@@ -55,6 +55,7 @@ class DeferredAudioTest : public testing_support::EngineTest {
   }
   // Lets the device open and waits until the audio has taken it over.
   static void openNow(DeferredAudio& a, Gate& g) {
+    a.begin();
     g.release();
     for (int i = 0; i < 3000 && a.opening(); ++i) {
       a.poll();
@@ -114,6 +115,7 @@ TEST_F(DeferredAudioTest, NoDeviceIsSaidOnceAndTheGamePlaysSilent) {
 TEST_F(DeferredAudioTest, StoppingBeforeTheDeviceOpensDoesNotWaitForIt) {
   auto audio = std::make_unique<DeferredAudio>(opener(true));
   audio->playMusic("theme.mp3", true);
+  audio->begin();
   EXPECT_TRUE(DeferredAudio::anyOpening());
   audio.reset();  // returns while the device is still opening
   EXPECT_TRUE(DeferredAudio::anyOpening());
@@ -123,6 +125,21 @@ TEST_F(DeferredAudioTest, StoppingBeforeTheDeviceOpensDoesNotWaitForIt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_FALSE(DeferredAudio::anyOpening());
   EXPECT_TRUE(closed) << "the opening thread closes the device it opened for nobody";
+}
+
+TEST_F(DeferredAudioTest, NothingOpensBeforeBeginAndAnUnbegunDeviceNeverDoes) {
+  std::atomic<int> opened{0};
+  {
+    DeferredAudio audio([&opened] {
+      ++opened;
+      return DeferredAudio::Opened{};
+    });
+    audio.playMusic("theme.mp3", true);
+    audio.poll();
+    EXPECT_TRUE(audio.opening());
+    EXPECT_FALSE(DeferredAudio::anyOpening()) << "nothing for the process to leave behind";
+  }
+  EXPECT_EQ(opened, 0);
 }
 
 }  // namespace

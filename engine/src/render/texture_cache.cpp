@@ -58,7 +58,16 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
     return nullptr;
   }
   std::string why;
-  auto img = decodePngFile(path, &why);
+  std::shared_ptr<Image> img;
+  if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+    Decoded d = it->second.decoded.get();
+    if (it->second.path == path) {
+      img = std::move(d.image);
+      why = std::move(d.why);
+    }
+    prefetched_.erase(it);
+  }
+  if (!img && why.empty()) img = decodePngFile(path, &why);
   if (!img) {
     log("image: \"%s\": %s", name.c_str(), why.c_str());
     failed_[name] = true;
@@ -70,6 +79,24 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   textures_[name] = tex;
   if (Renderer* r = Renderer::current()) r->upload(*tex);
   return tex;
+}
+
+void TextureCache::prefetch(const std::string& name) {
+#ifdef __EMSCRIPTEN__
+  // The browser build runs on one thread: the picture decodes when it is asked for.
+  (void)name;
+#else
+  if (textures_.count(name) || failed_.count(name) || prefetched_.count(name)) return;
+  auto* files = FileUtils::getInstance();
+  if (!files->isFileExist(name)) return;  // said when it is asked for
+  std::string path = files->fullPathForFilename(name);
+  auto decode = [path] {
+    Decoded d;
+    d.image = decodePngFile(path, &d.why);
+    return d;
+  };
+  prefetched_[name] = {path, std::async(std::launch::async, decode)};
+#endif
 }
 
 std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, const std::string& name,
@@ -110,6 +137,7 @@ size_t TextureCache::bytes() const {
 }
 
 void TextureCache::removeAllTextures() {
+  prefetched_.clear();  // waits for decodes still running
   textures_.clear();
   failed_.clear();
   failedData_.clear();

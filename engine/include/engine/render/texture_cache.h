@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@ class TextureCache {
   static void reset();
 
   std::shared_ptr<Texture> addImage(const std::string& name);
+  // Starts decoding picture `name` on a thread of its own, for a picture asked for soon (the
+  // first scene's, decoded while the window opens). Asking for it then waits for those pixels,
+  // or decodes afresh should the name have come to mean another file meanwhile.
+  void prefetch(const std::string& name);
   // nullptr when the name cannot be loaded (no placeholder).
   std::shared_ptr<Texture> tryAddImage(const std::string& name);
   std::shared_ptr<Texture> placeholder();
@@ -42,6 +47,15 @@ class TextureCache {
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> failed_;
   std::map<std::string, std::string> failedData_;  // key: why it could not be decoded
+  struct Decoded {
+    std::shared_ptr<Image> image;
+    std::string why;
+  };
+  struct Prefetch {
+    std::string path;
+    std::future<Decoded> decoded;
+  };
+  std::map<std::string, Prefetch> prefetched_;
   std::shared_ptr<Texture> placeholder_;
   std::map<std::pair<int, int>, std::shared_ptr<Texture>> sizedPlaceholders_;
 };
