@@ -30,26 +30,30 @@ void load(Loaded& l) {
     return;
   }
   MixerLibrary& f = l.functions;
-  std::string* w = &l.why;
-  l.ok = find(object, "Mix_Init", f.Init, w) & find(object, "Mix_Quit", f.Quit, w) &
-         find(object, "Mix_OpenAudio", f.OpenAudio, w) &
-         find(object, "Mix_CloseAudio", f.CloseAudio, w) &
-         find(object, "Mix_AllocateChannels", f.AllocateChannels, w) &
-         find(object, "Mix_LoadWAV_RW", f.LoadWAV_RW, w) &
-         find(object, "Mix_FreeChunk", f.FreeChunk, w) &
-         find(object, "Mix_LoadMUS", f.LoadMUS, w) &
-         find(object, "Mix_FreeMusic", f.FreeMusic, w) &
-         find(object, "Mix_PlayChannelTimed", f.PlayChannelTimed, w) &
-         find(object, "Mix_PlayMusic", f.PlayMusic, w) &
-         find(object, "Mix_HaltChannel", f.HaltChannel, w) &
-         find(object, "Mix_HaltMusic", f.HaltMusic, w) & find(object, "Mix_Pause", f.Pause, w) &
-         find(object, "Mix_Resume", f.Resume, w) &
-         find(object, "Mix_PauseMusic", f.PauseMusic, w) &
-         find(object, "Mix_ResumeMusic", f.ResumeMusic, w) &
-         find(object, "Mix_Volume", f.Volume, w) &
-         find(object, "Mix_VolumeMusic", f.VolumeMusic, w) &
-         find(object, "Mix_SetPanning", f.SetPanning, w) &
-         find(object, "Mix_Playing", f.Playing, w);
+  bool all = true;
+  auto get = [&](const char* name, auto& slot) { all = find(object, name, slot, &l.why) && all; };
+  get("Mix_Init", f.Init);
+  get("Mix_Quit", f.Quit);
+  get("Mix_OpenAudio", f.OpenAudio);
+  get("Mix_CloseAudio", f.CloseAudio);
+  get("Mix_AllocateChannels", f.AllocateChannels);
+  get("Mix_LoadWAV_RW", f.LoadWAV_RW);
+  get("Mix_FreeChunk", f.FreeChunk);
+  get("Mix_LoadMUS", f.LoadMUS);
+  get("Mix_FreeMusic", f.FreeMusic);
+  get("Mix_PlayChannelTimed", f.PlayChannelTimed);
+  get("Mix_PlayMusic", f.PlayMusic);
+  get("Mix_HaltChannel", f.HaltChannel);
+  get("Mix_HaltMusic", f.HaltMusic);
+  get("Mix_Pause", f.Pause);
+  get("Mix_Resume", f.Resume);
+  get("Mix_PauseMusic", f.PauseMusic);
+  get("Mix_ResumeMusic", f.ResumeMusic);
+  get("Mix_Volume", f.Volume);
+  get("Mix_VolumeMusic", f.VolumeMusic);
+  get("Mix_SetPanning", f.SetPanning);
+  get("Mix_Playing", f.Playing);
+  l.ok = all;
   // Kept for the process: SDL's audio thread calls into it until the device closes.
 }
 

@@ -32,8 +32,7 @@ TEST_F(PicturePrefetchTest, APrefetchedPictureHasThePixelsOfOneDecodedOnAsking) 
   TextureCache::reset();
   auto onAsking = cache().addImage("Splash.png")->image();
   ASSERT_EQ(aheadPixels->rgba.size(), onAsking->rgba.size());
-  EXPECT_EQ(std::memcmp(aheadPixels->rgba.data(), onAsking->rgba.data(), onAsking->rgba.size()),
-            0);
+  EXPECT_EQ(std::memcmp(aheadPixels->rgba.data(), onAsking->rgba.data(), onAsking->rgba.size()), 0);
   EXPECT_TRUE(ahead->isOpaque());
 }
 
