@@ -21,6 +21,7 @@
 #include "pack_search.h"
 #include "runner/options.h"
 #include "runner/run.h"
+#include "runner/user_folders.h"
 #include "settings_file.h"
 #include "window_icon.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     desktop::DesktopBackend backend(settings.window);
     deskhost::WindowIcon icon = deskhost::windowIcon();
     backend.setIcon(icon.width, icon.height, std::move(icon.rgba));
+    backend.setProgramCache(runner::cacheHome() + "/" + kAppFolder + "/gl-program.bin");
     // Carrying is for the tools: the menus' buttons keep plain clicks.
     backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
     rc = runner::run(app, backend, opts, hooks);

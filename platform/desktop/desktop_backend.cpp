@@ -32,6 +32,7 @@ struct DesktopBackend::State {
   WindowPrefs prefs;
   int iconWidth = 0, iconHeight = 0;
   std::vector<unsigned char> icon;
+  std::string programCache;
 
   // The frame size the director knows stays the frame's: the window only frames the picture.
   void syncWindowSize() {
@@ -110,7 +111,7 @@ bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
   s_->input.frameWidth = opts.frameWidth;
   s_->input.frameHeight = opts.frameHeight;
   if (!s_->icon.empty()) s_->window->setIcon(s_->iconWidth, s_->iconHeight, s_->icon.data());
-  s_->renderer = engine::GLRenderer::create(error);
+  s_->renderer = engine::GLRenderer::create(error, s_->programCache);
   if (!s_->renderer) {
     *error = "no usable GL context: " + *error;
     s_->window.reset();
@@ -215,6 +216,10 @@ void DesktopBackend::waitForNextFrame(double interval) {
   if (s_->nextFrame == 0 || now > s_->nextFrame + step) s_->nextFrame = now;
   s_->nextFrame += step;
   if (now < s_->nextFrame) SDL_Delay(static_cast<Uint32>((s_->nextFrame - now) * 1000 / freq));
+}
+
+void DesktopBackend::setProgramCache(std::string file) {
+  s_->programCache = std::move(file);
 }
 
 void DesktopBackend::setIcon(int width, int height, std::vector<unsigned char> rgba) {

@@ -6,11 +6,12 @@
 
 namespace headless {
 
-std::unique_ptr<OffscreenGL> OffscreenGL::create(int width, int height, std::string* error) {
+std::unique_ptr<OffscreenGL> OffscreenGL::create(int width, int height, std::string* error,
+                                                 const std::string& programCache) {
   std::unique_ptr<OffscreenGL> g(new OffscreenGL());
   g->egl_ = EglContext::create(error);
   if (!g->egl_) return nullptr;
-  g->renderer_ = engine::GLRenderer::create(error);
+  g->renderer_ = engine::GLRenderer::create(error, programCache);
   if (!g->renderer_) {
     *error = "no GL context: " + *error;
     return nullptr;

@@ -29,5 +29,8 @@ std::string dataHome() {
 std::string configHome() {
   return xdgFolder("XDG_CONFIG_HOME", "/.config");
 }
+std::string cacheHome() {
+  return xdgFolder("XDG_CACHE_HOME", "/.cache");
+}
 
 }  // namespace runner

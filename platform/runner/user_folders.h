@@ -1,4 +1,4 @@
-// The user's XDG base folders, so that the store and the settings land where the desktop
+// The user's XDG base folders, so that the store, the settings and the cache land where the desktop
 // expects them whatever the working directory (a menu launch may start in "/").
 #pragma once
 
@@ -10,5 +10,7 @@ namespace runner {
 std::string dataHome();
 // $XDG_CONFIG_HOME, else ~/.config.
 std::string configHome();
+// $XDG_CACHE_HOME, else ~/.cache.
+std::string cacheHome();
 
 }  // namespace runner

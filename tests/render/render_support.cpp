@@ -83,13 +83,13 @@ void RenderTest::TearDown() {
   EngineTest::TearDown();
 }
 
-void RenderTest::open(int w, int h) {
+void RenderTest::open(int w, int h, const std::string& programCache) {
   auto* d = engine::Director::getInstance();
   d->setFrameSize({static_cast<float>(w), static_cast<float>(h)});
   d->setDesignResolutionSize(static_cast<float>(w), static_cast<float>(h),
                              engine::ResolutionPolicy::ExactFit);
   std::string error;
-  gl = headless::OffscreenGL::create(w, h, &error);
+  gl = headless::OffscreenGL::create(w, h, &error, programCache);
   ASSERT_TRUE(gl) << error;
 }
 

@@ -35,8 +35,9 @@ class RenderTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // A frame of w x h pixels showing a design area of the same size.
-  void open(int w, int h);
+  // A frame of w x h pixels showing a design area of the same size; programCache as
+  // GLRenderer::create's.
+  void open(int w, int h, const std::string& programCache = {});
   // Draws the running scene and reads the frame back.
   std::shared_ptr<engine::Image> shoot();
   std::unique_ptr<headless::OffscreenGL> gl;

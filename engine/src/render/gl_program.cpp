@@ -3,9 +3,15 @@
 #include "render/gl_program.h"
 
 #include <GLES2/gl2.h>
+#ifndef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#endif
 
 #include <cstring>
 #include <vector>
+
+#include "engine/log.h"
+#include "render/saved_program.h"
 
 namespace engine::gl {
 namespace {
@@ -71,18 +77,91 @@ GLuint compile(GLenum kind, const std::string& source, std::string* error) {
   return 0;
 }
 
+std::string glString(GLenum name) {
+  const char* s = reinterpret_cast<const char*>(glGetString(name));
+  return s ? s : "";
+}
+
+// GL ES 3 has program binaries; WebGL and the desktop GL 3.0 fallback do not.
+bool programBinariesWork() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  std::string v = glString(GL_VERSION);
+  if (v.rfind("OpenGL ES ", 0) != 0 || v.size() < 11 || v[10] < '3' || v[10] > '9') return false;
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  return formats > 0;
+#endif
+}
+
+void fill(SpriteProgram& out, GLuint p) {
+  out.program = p;
+  out.uTransform = glGetUniformLocation(p, "uTransform");
+  out.uTexture = glGetUniformLocation(p, "uTexture");
+}
+
+#ifndef __EMSCRIPTEN__
+GLuint loadSaved(const SavedProgram& saved, std::string* damage) {
+  GLuint p = glCreateProgram();
+  glProgramBinary(p, saved.format, saved.bytes.data(), static_cast<GLsizei>(saved.bytes.size()));
+  GLint ok = GL_FALSE;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (ok) return p;
+  glDeleteProgram(p);
+  *damage = "the driver does not take it";
+  return 0;
+}
+
+void save(GLuint p, const std::string& file, const std::string& key) {
+  GLint length = 0;
+  glGetProgramiv(p, GL_PROGRAM_BINARY_LENGTH, &length);
+  SavedProgram saved;
+  saved.bytes.resize(static_cast<size_t>(length > 0 ? length : 0));
+  GLsizei got = 0;
+  GLenum format = 0;
+  if (length > 0) glGetProgramBinary(p, length, &got, &format, saved.bytes.data());
+  std::string why = "the driver gave no binary";
+  saved.bytes.resize(static_cast<size_t>(got > 0 ? got : 0));
+  saved.format = format;
+  if (saved.bytes.empty() || !writeSavedProgram(file, key, saved, &why))
+    log("renderer: shader program not saved in %s (%s)", file.c_str(), why.c_str());
+}
+#endif
+
 }  // namespace
 
-bool buildSpriteProgram(SpriteProgram& out, std::string* error) {
+bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::string& cacheFile) {
   std::string version = versionLine();
-  GLuint vs = compile(GL_VERTEX_SHADER, version + kVertexBody, error);
+  const std::string vsSource = version + kVertexBody, fsSource = version + kFragmentBody;
+  const bool cached = !cacheFile.empty() && programBinariesWork();
+  const std::string key = cached ? glString(GL_VENDOR) + "\n" + glString(GL_RENDERER) + "\n" +
+                                       glString(GL_VERSION) + "\n" + vsSource + fsSource
+                                 : std::string();
+#ifndef __EMSCRIPTEN__
+  if (cached) {
+    std::string damage;
+    auto saved = readSavedProgram(cacheFile, key, &damage);
+    if (GLuint p = saved ? loadSaved(*saved, &damage) : 0) {
+      fill(out, p);
+      return true;
+    }
+    if (!damage.empty())
+      log("renderer: the saved shader program %s is not used (%s); building it again",
+          cacheFile.c_str(), damage.c_str());
+  }
+#endif
+  GLuint vs = compile(GL_VERTEX_SHADER, vsSource, error);
   if (!vs) return false;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, version + kFragmentBody, error);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fsSource, error);
   if (!fs) {
     glDeleteShader(vs);
     return false;
   }
   GLuint p = glCreateProgram();
+#ifndef __EMSCRIPTEN__
+  if (cached) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
   glAttachShader(p, vs);
   glAttachShader(p, fs);
   glBindAttribLocation(p, kAttribPosition, "aPosition");
@@ -98,9 +177,10 @@ bool buildSpriteProgram(SpriteProgram& out, std::string* error) {
     glDeleteProgram(p);
     return false;
   }
-  out.program = p;
-  out.uTransform = glGetUniformLocation(p, "uTransform");
-  out.uTexture = glGetUniformLocation(p, "uTexture");
+  fill(out, p);
+#ifndef __EMSCRIPTEN__
+  if (cached) save(p, cacheFile, key);
+#endif
   return true;
 }
 

@@ -16,7 +16,9 @@ struct SpriteProgram {
   int uTexture = -1;
 };
 
-// Compiles and links for the current context; false with *error on failure.
-bool buildSpriteProgram(SpriteProgram& out, std::string* error);
+// Compiles and links for the current context; false with *error on failure. With a cache file
+// and a driver that gives program binaries, a program saved there by an earlier run for the
+// same driver and sources is loaded instead, and one built afresh is saved for the next run.
+bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::string& cacheFile = {});
 
 }  // namespace engine::gl

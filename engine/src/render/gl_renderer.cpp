@@ -62,14 +62,15 @@ bool sameColor(Color4F a, Color4F b) {
 }
 }  // namespace
 
-std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error) {
+std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error,
+                                               const std::string& programCache) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   if (!version) {
     if (error) *error = "no GL context is current";
     return nullptr;
   }
   gl::SpriteProgram sp;
-  if (!gl::buildSpriteProgram(sp, error)) return nullptr;
+  if (!gl::buildSpriteProgram(sp, error, programCache)) return nullptr;
   std::unique_ptr<GLRenderer> r(new GLRenderer());
   r->version_ = version;
   r->program_ = sp.program;

@@ -26,7 +26,9 @@ namespace engine {
 class GLRenderer : public Renderer {
  public:
   // nullptr, with *error saying why, when the context cannot run the sprite shader.
-  static std::unique_ptr<GLRenderer> create(std::string* error);
+  // programCache: a file where the linked shader program is kept between runs (none if empty).
+  static std::unique_ptr<GLRenderer> create(std::string* error,
+                                            const std::string& programCache = {});
   ~GLRenderer() override;
   GLRenderer(const GLRenderer&) = delete;
   GLRenderer& operator=(const GLRenderer&) = delete;

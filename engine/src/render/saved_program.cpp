@@ -1,0 +1,101 @@
+// The saved program's file: a title line, then the key's length and the key, the binary
+// format and the binary's length (each a 32-bit little-endian number), then the binary.
+#include "render/saved_program.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace engine::gl {
+namespace {
+
+constexpr const char kTitle[] = "pretend-surgery GL program 1\n";
+// Far more than any driver's binary of two small shaders.
+constexpr size_t kLargestFile = 16u << 20;
+
+void putNumber(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+bool takeNumber(const std::string& in, size_t& at, uint32_t& v) {
+  if (in.size() - at < 4) return false;
+  v = 0;
+  for (int i = 0; i < 4; ++i)
+    v |= static_cast<uint32_t>(static_cast<uint8_t>(in[at + i])) << (8 * i);
+  at += 4;
+  return true;
+}
+
+}  // namespace
+
+std::optional<SavedProgram> readSavedProgram(const std::string& file, const std::string& key,
+                                             std::string* damage) {
+  damage->clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return std::nullopt;
+  auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kLargestFile) {
+    *damage = ec ? "cannot be read" : "too large";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<size_t>(size), '\0');
+  if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    *damage = "cannot be read";
+    return std::nullopt;
+  }
+  const size_t titleLength = sizeof kTitle - 1;
+  size_t at = titleLength;
+  uint32_t keyLength = 0, format = 0, length = 0;
+  if (text.compare(0, titleLength, kTitle) != 0 || !takeNumber(text, at, keyLength) ||
+      text.size() - at < keyLength) {
+    *damage = "not a saved program";
+    return std::nullopt;
+  }
+  if (text.compare(at, keyLength, key) != 0) return std::nullopt;  // another driver's or sources'
+  at += keyLength;
+  if (!takeNumber(text, at, format) || !takeNumber(text, at, length) ||
+      text.size() - at != length || length == 0) {
+    *damage = "cut short or overlong";
+    return std::nullopt;
+  }
+  SavedProgram p;
+  p.format = format;
+  p.bytes.assign(text.begin() + static_cast<std::ptrdiff_t>(at), text.end());
+  return p;
+}
+
+bool writeSavedProgram(const std::string& file, const std::string& key, const SavedProgram& p,
+                       std::string* why) {
+  std::string out = kTitle;
+  putNumber(out, static_cast<uint32_t>(key.size()));
+  out += key;
+  putNumber(out, p.format);
+  putNumber(out, static_cast<uint32_t>(p.bytes.size()));
+  out.append(p.bytes.begin(), p.bytes.end());
+
+  std::error_code ec;
+  std::filesystem::path path(file);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  std::string partial = file + ".new";
+  {
+    std::ofstream o(partial, std::ios::binary | std::ios::trunc);
+    if (!o || !o.write(out.data(), static_cast<std::streamsize>(out.size())) || !o.flush()) {
+      *why = std::strerror(errno);
+      o.close();
+      std::filesystem::remove(partial, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(partial, file, ec);
+  if (ec) {
+    *why = ec.message();
+    std::filesystem::remove(partial, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine::gl
