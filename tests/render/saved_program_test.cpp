@@ -75,7 +75,10 @@ TEST_F(SavedProgramTest, ADamagedFileIsSaidOnceAndSavedAgain) {
 TEST_F(SavedProgramTest, OneSavedForAnotherDriverIsRebuiltQuietly) {
   drawStartingWith(file());
   // The key (the driver's names and the sources) starts after the title line and its length.
-  change([](std::string& b) { b[b.find('\n') + 5] ^= 0x20; });
+  change([](std::string& b) {
+    char& first = b[b.find('\n') + 5];
+    first = static_cast<char>(first ^ 0x20);
+  });
   auto before = testing_support::readFile(file());
   drawStartingWith(file());
   EXPECT_EQ(countLogged("renderer:"), 0);

@@ -63,7 +63,8 @@ std::optional<SavedProgram> readSavedProgram(const std::string& file, const std:
   }
   SavedProgram p;
   p.format = format;
-  p.bytes.assign(text.begin() + static_cast<std::ptrdiff_t>(at), text.end());
+  p.bytes.resize(length);
+  std::memcpy(p.bytes.data(), text.data() + at, length);
   return p;
 }
 
@@ -74,7 +75,7 @@ bool writeSavedProgram(const std::string& file, const std::string& key, const Sa
   out += key;
   putNumber(out, p.format);
   putNumber(out, static_cast<uint32_t>(p.bytes.size()));
-  out.append(p.bytes.begin(), p.bytes.end());
+  out.append(reinterpret_cast<const char*>(p.bytes.data()), p.bytes.size());
 
   std::error_code ec;
   std::filesystem::path path(file);
