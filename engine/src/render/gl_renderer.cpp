@@ -18,8 +18,12 @@
 
 namespace engine {
 namespace {
-// 16-bit indices reach 65,536 vertices: a batch holds at most this many quads.
-constexpr size_t kMaxBatchQuads = 16384;
+// A driver that rasterizes on threads of its own (Mesa's software rasteriser) starts on what it
+// has been given only when it is flushed. Handing each thousand quads or so over lets those
+// threads fill pixels while this one walks and sends the rest, rather than after it (sprites
+// held at 16.7 ms: about a third more); a frame of fewer quads is handed over once, as before.
+// A batch holds at most that many quads (well within 16-bit indices).
+constexpr size_t kMaxBatchQuads = 1024;
 
 uint32_t makeQuadIndices() {
   std::vector<GLushort> idx(kMaxBatchQuads * 6);
@@ -419,6 +423,11 @@ void GLRenderer::flushBatch() {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                  nullptr);
   ++drawCalls_;
+  quadsSinceHandOver_ += batch_.size() / 4;
+  if (quadsSinceHandOver_ >= kMaxBatchQuads) {
+    glFlush();
+    quadsSinceHandOver_ = 0;
+  }
   batch_.clear();
 }
 

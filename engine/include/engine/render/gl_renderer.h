@@ -113,6 +113,7 @@ class GLRenderer : public Renderer {
   bool batchOpaque_ = false;
   int blending_ = -1;  // GL's blend switch as last set (-1: not yet)
   int drawCalls_ = 0;
+  size_t quadsSinceHandOver_ = 0;  // drawn since the driver was last flushed
   PixelCounts pixels_;
   Color4F clear_, keptClear_;
   bool inFrame_ = false;           // between beginFrame and endFrame
