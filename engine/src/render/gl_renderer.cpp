@@ -15,6 +15,7 @@
 #include "render/gl_textures.h"
 #include "render/quad_coverage.h"
 #include "render/screen_quads.h"
+#include "render/texel_grid.h"
 
 namespace engine {
 namespace {
@@ -245,6 +246,13 @@ void GLRenderer::drawQuad(const Texture* tex, const Vertex (&given)[4], BlendFun
   if (tex && !gl::fitToContent(*tex, v, blend)) return;
   const Target& t = targets_.empty() ? screen_ : targets_.back();
   const Vec2 corners[4] = {v[0].pos, v[1].pos, v[2].pos, v[3].pos};
+  const gl::PixelMap pixels{t.scaleX * static_cast<float>(t.width) / 2,
+                            (t.offsetX + 1) * static_cast<float>(t.width) / 2,
+                            t.scaleY * static_cast<float>(t.height) / 2,
+                            (t.offsetY + 1) * static_cast<float>(t.height) / 2};
+  // Texture coordinates are the uploaded storage's: the kept box of a framed picture.
+  const bool oneToOne =
+      tex && gl::showsTexelsOneToOne(v, pixels, tex->content().w, tex->content().h);
   gl::ScreenQuad q{tex,
                    name,
                    tex ? tex->id() : 0,
@@ -253,6 +261,7 @@ void GLRenderer::drawQuad(const Texture* tex, const Vertex (&given)[4], BlendFun
                    blend,
                    // The untextured quad samples the white texture, which is opaque.
                    (!tex || tex->isOpaque()) && opaqueTint(v) && replacesWhereOpaque(blend),
+                   oneToOne,
                    gl::coveredArea(corners, t.space) * t.pixelsPerArea};
   if (targets_.empty() && inFrame_) {
     screenQuads_.push_back(q);
@@ -291,7 +300,11 @@ void GLRenderer::submit(const gl::ScreenQuad& q) {
   if (!batch_.empty() && (q.glName != batchTexture_ || !(q.blend == batchBlend_) ||
                           q.opaque != batchOpaque_ || batch_.size() >= kMaxBatchQuads * 4))
     flushBatch();
+  // Filtering draws a one-to-one quad's pixels too: a batch samples the nearest texel only
+  // while every quad in it shows its texels one to one, and never splits for it.
+  batchOneToOne_ = (batch_.empty() || batchOneToOne_) && q.oneToOne;
   batchTexture_ = q.glName;
+  batchPicture_ = q.texture;
   batchBlend_ = q.blend;
   batchOpaque_ = q.opaque;
   batch_.insert(batch_.end(), std::begin(q.v), std::end(q.v));
@@ -360,6 +373,7 @@ size_t GLRenderer::drawKeptPart(size_t stable) {
                        {{0, s.height}, {0, 1}, white}},
                       BlendFunc::premultiplied(),
                       true,
+                      true,
                       static_cast<float>(screen)};
   submit(copy);
   return kept_.size();
@@ -379,6 +393,7 @@ bool GLRenderer::prepareKeptTexture() {
   glBindTexture(GL_TEXTURE_2D, keptTexture_->glName);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  keptTexture_->glNearest = true;
   return true;
 }
 
@@ -399,6 +414,12 @@ void GLRenderer::flush() {
 void GLRenderer::flushBatch() {
   if (batch_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  if (batchPicture_ && batchPicture_->glNearest != batchOneToOne_) {
+    const GLint filter = batchOneToOne_ ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const_cast<Texture*>(batchPicture_)->glNearest = batchOneToOne_;
+  }
   setBlending(!batchOpaque_);
   if (!batchOpaque_) glBlendFunc(batchBlend_.src, batchBlend_.dst);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -58,6 +58,7 @@ void deleteStorage(Texture& tex) {
   }
   tex.glFramebuffer = 0;
   tex.glName = 0;
+  tex.glNearest = false;
   tex.holdsDrawing = false;
 }
 

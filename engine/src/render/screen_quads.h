@@ -16,8 +16,9 @@ struct ScreenQuad {
   uint64_t textureId, textureVersion;  // which picture, and which state of its pixels
   Vertex v[4];
   BlendFunc blend;
-  bool opaque;   // hides what lies under it; drawn without blending
-  float pixels;  // pixels of the target it covers
+  bool opaque;    // hides what lies under it; drawn without blending
+  bool oneToOne;  // shows its texels one to one on whole pixels: sampled at the nearest texel
+  float pixels;   // pixels of the target it covers
 };
 
 // Draws the same pixels as other, given the same pixels under it.

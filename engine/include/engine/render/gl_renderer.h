@@ -111,7 +111,9 @@ class GLRenderer : public Renderer {
   uint32_t batchTexture_ = 0;
   BlendFunc batchBlend_;
   bool batchOpaque_ = false;
-  int blending_ = -1;  // GL's blend switch as last set (-1: not yet)
+  bool batchOneToOne_ = false;
+  const Texture* batchPicture_ = nullptr;  // null: the white texture
+  int blending_ = -1;                      // GL's blend switch as last set (-1: not yet)
   int drawCalls_ = 0;
   size_t quadsSinceHandOver_ = 0;  // drawn since the driver was last flushed
   PixelCounts pixels_;
