@@ -10,7 +10,7 @@ constexpr const char* kWhat =
     "Pretend Surgery: a children's game of four pretend operations on a cartoon patient, played by "
     "dragging tools from a panel onto the body.";
 
-// The keys and the two files, as the player needs them; the store's folder as this user has it.
+// The keys and the files, as the player needs them; the store's folder as this user has it.
 std::string footer() {
   return "Keys:\n"
          "  left mouse button or touch   the finger: press a tool, drag it, work it\n"
@@ -23,6 +23,8 @@ std::string footer() {
          "      (under $XDG_DATA_HOME when that is set; --store FILE for another)\n"
          "  ~/.config/pretend-surgery/settings.json  the window's size and full-screen choice\n"
          "      (under $XDG_CONFIG_HOME when that is set; --settings FILE for another)\n"
+         "  ~/.cache/pretend-surgery/gl-program.bin  the compiled shader program, for a quicker\n"
+         "      start (under $XDG_CACHE_HOME when that is set; safe to delete)\n"
          "\n"
          "Exit codes: 0 the game ended (or --until came), 2 a wrong option, 3 no display or GL,\n"
          "4 no asset pack.";
