@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     desktop::DesktopBackend backend(settings.window);
     deskhost::WindowIcon icon = deskhost::windowIcon();
     backend.setIcon(icon.width, icon.height, std::move(icon.rgba));
-    backend.setProgramCache(runner::cacheHome() + "/" + kAppFolder + "/gl-program.bin");
+    backend.setProgramCache(runner::cacheHome() + "/" + kAppFolder);
     // Carrying is for the tools: the menus' buttons keep plain clicks.
     backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
     rc = runner::run(app, backend, opts, hooks);

@@ -32,7 +32,7 @@ struct DesktopBackend::State {
   WindowPrefs prefs;
   int iconWidth = 0, iconHeight = 0;
   std::vector<unsigned char> icon;
-  std::string programCache;
+  std::string programCache;  // a folder
 
   // The frame size the director knows stays the frame's: the window only frames the picture.
   void syncWindowSize() {

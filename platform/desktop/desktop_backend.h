@@ -43,7 +43,8 @@ class DesktopBackend : public runner::Backend {
 
   // The window's icon, straight RGBA rows top to bottom; kept for a window opened later.
   void setIcon(int width, int height, std::vector<unsigned char> rgba);
-  // Where the renderer keeps its linked shader program between runs (before start()).
+  // The folder where the renderer keeps its linked shader programs between runs (before
+  // start()).
   void setProgramCache(std::string file);
   // Click-to-carry for the mouse (see sdl_input.h), and where it applies, asked before each
   // frame's input (none: everywhere).

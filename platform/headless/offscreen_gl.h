@@ -17,8 +17,8 @@ class OffscreenGL {
  public:
   // nullptr, with *error saying what is missing, when no GL context can be made. The renderer
   // becomes the current one until this goes.
-  // programCache: where the renderer keeps its linked shader program between runs (none if
-  // empty).
+  // programCache: the folder where the renderer keeps its linked shader programs between runs
+  // (none if empty).
   static std::unique_ptr<OffscreenGL> create(int width, int height, std::string* error,
                                              const std::string& programCache = {});
   ~OffscreenGL();

@@ -55,6 +55,28 @@ TEST_F(RendererTest, QuadsShareADrawCallWhileTextureAndBlendStayTheSame) {
   }
 }
 
+// Tinted and untinted quads, on the pixel grid and off it, draw with different programs and
+// filters when alone; together they share one draw call, and each still shows as it should.
+TEST_F(RendererTest, TintAndPlacementNeverSplitADrawCall) {
+  auto white = solid(8, 8, {255, 255, 255});
+  auto s = Scene::create();
+  auto place = [&](Vec2 at, bool tint) {
+    auto sp = Sprite::createWithTexture(white);
+    sp->setPosition(at);
+    if (tint) sp->setColor({255, 0, 0});
+    s->addChild(sp);
+  };
+  place({20, 20}, false);
+  place({40, 20}, true);
+  place({60.5f, 20}, false);
+  place({80, 20}, false);
+  EXPECT_EQ(drawCallsOf(*s), 1);
+  runScene(s);
+  auto img = shoot();
+  EXPECT_TRUE(near(pixelAtPoint(*img, {40, 20}), {255, 0, 0})) << "the tinted one is red";
+  EXPECT_TRUE(near(pixelAtPoint(*img, {80, 20}), {255, 255, 255})) << "the others are white";
+}
+
 TEST_F(RendererTest, TexturesUploadWhenLoadedKeepNoDecodedCopyAndGoWhenTheCachePurgesThem) {
   auto tex = TextureCache::getInstance()->addImage("DummyBrush.png");
   ASSERT_FALSE(tex->isPlaceholder());

@@ -14,7 +14,8 @@ namespace {
 
 class SavedProgramTest : public RenderTest {
  protected:
-  std::string file() const { return tempDir + "/cache/gl-program.bin"; }
+  std::string folder() const { return tempDir + "/cache"; }
+  std::string file() const { return folder() + "/sprite-program.bin"; }
   // One frame of the four-quarter picture from a renderer started afresh with `cache`.
   std::shared_ptr<Image> drawStartingWith(const std::string& cache) {
     gl.reset();
@@ -36,10 +37,10 @@ class SavedProgramTest : public RenderTest {
 
 TEST_F(SavedProgramTest, ALoadedProgramDrawsWhatACompiledOneDraws) {
   auto compiled = drawStartingWith("");
-  auto first = drawStartingWith(file());
+  auto first = drawStartingWith(folder());
   ASSERT_TRUE(std::filesystem::exists(file()));
   auto savedAt = std::filesystem::last_write_time(file());
-  auto loaded = drawStartingWith(file());
+  auto loaded = drawStartingWith(folder());
   EXPECT_EQ(std::filesystem::last_write_time(file()), savedAt) << "loaded, not built and saved";
   EXPECT_TRUE(samePixels(*compiled, *first));
   EXPECT_TRUE(samePixels(*compiled, *loaded));
@@ -60,27 +61,27 @@ TEST_F(SavedProgramTest, ADamagedFileIsSaidOnceAndSavedAgain) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
-    drawStartingWith(file());
+    drawStartingWith(folder());
     change(c.how);
     lines.clear();
-    EXPECT_TRUE(samePixels(*compiled, *drawStartingWith(file())));
+    EXPECT_TRUE(samePixels(*compiled, *drawStartingWith(folder())));
     EXPECT_EQ(countLogged("renderer: the saved shader program"), 1);
     EXPECT_EQ(countLogged(c.said), 1);
     lines.clear();
-    drawStartingWith(file());
+    drawStartingWith(folder());
     EXPECT_EQ(countLogged("renderer:"), 0) << "saved again, whole";
   }
 }
 
 TEST_F(SavedProgramTest, OneSavedForAnotherDriverIsRebuiltQuietly) {
-  drawStartingWith(file());
+  drawStartingWith(folder());
   // The key (the driver's names and the sources) starts after the title line and its length.
   change([](std::string& b) {
     char& first = b[b.find('\n') + 5];
     first = static_cast<char>(first ^ 0x20);
   });
   auto before = testing_support::readFile(file());
-  drawStartingWith(file());
+  drawStartingWith(folder());
   EXPECT_EQ(countLogged("renderer:"), 0);
   EXPECT_NE(testing_support::readFile(file()), before) << "saved for this driver";
 }
@@ -88,9 +89,10 @@ TEST_F(SavedProgramTest, OneSavedForAnotherDriverIsRebuiltQuietly) {
 TEST_F(SavedProgramTest, ACacheThatCannotBeWrittenIsSaidAndTheGameDraws) {
   auto compiled = drawStartingWith("");
   testing_support::writeFile(tempDir + "/blocker", "a file where the folder would go");
-  std::string blocked = tempDir + "/blocker/gl-program.bin";
+  std::string blocked = tempDir + "/blocker";
   EXPECT_TRUE(samePixels(*compiled, *drawStartingWith(blocked)));
-  EXPECT_EQ(countLogged("renderer: shader program not saved in " + blocked), 1);
+  EXPECT_EQ(countLogged("renderer: shader program not saved in " + blocked + "/sprite-program.bin"),
+            1);
 }
 
 }  // namespace

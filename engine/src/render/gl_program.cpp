@@ -30,6 +30,30 @@ void main() {
 }
 )";
 
+constexpr const char* kPlainVertexBody = R"(
+attribute vec2 aPosition;
+attribute vec2 aUV;
+uniform vec4 uTransform;
+varying vec2 vUV;
+void main() {
+  gl_Position = vec4(aPosition * uTransform.xy + uTransform.zw, 0.0, 1.0);
+  vUV = aUV;
+}
+)";
+
+constexpr const char* kPlainFragmentBody = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 vUV;
+uniform sampler2D uTexture;
+void main() {
+  gl_FragColor = texture2D(uTexture, vUV);
+}
+)";
+
 constexpr const char* kFragmentBody = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -131,9 +155,11 @@ void save(GLuint p, const std::string& file, const std::string& key) {
 
 }  // namespace
 
-bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::string& cacheFile) {
+bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::string& cacheFile,
+                        bool tinted) {
   std::string version = versionLine();
-  const std::string vsSource = version + kVertexBody, fsSource = version + kFragmentBody;
+  const std::string vsSource = version + (tinted ? kVertexBody : kPlainVertexBody),
+                    fsSource = version + (tinted ? kFragmentBody : kPlainFragmentBody);
   const bool cached = !cacheFile.empty() && programBinariesWork();
   const std::string key = cached ? glString(GL_VENDOR) + "\n" + glString(GL_RENDERER) + "\n" +
                                        glString(GL_VERSION) + "\n" + vsSource + fsSource
@@ -166,7 +192,7 @@ bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::strin
   glAttachShader(p, fs);
   glBindAttribLocation(p, kAttribPosition, "aPosition");
   glBindAttribLocation(p, kAttribUV, "aUV");
-  glBindAttribLocation(p, kAttribColor, "aColor");
+  if (tinted) glBindAttribLocation(p, kAttribColor, "aColor");
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);

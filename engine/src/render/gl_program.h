@@ -1,5 +1,6 @@
-// The one shader program every quad is drawn with: a texel times the vertex's premultiplied
-// tint, written in the GLSL both GL ES 2/3 and desktop GL 3 accept.
+// The sprite shader programs: a texel times the vertex's premultiplied tint, and the same
+// without the tint for quads that have none (most of them: one interpolated input less for
+// every pixel), written in the GLSL both GL ES 2/3 and desktop GL 3 accept.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ struct SpriteProgram {
 // Compiles and links for the current context; false with *error on failure. With a cache file
 // and a driver that gives program binaries, a program saved there by an earlier run for the
 // same driver and sources is loaded instead, and one built afresh is saved for the next run.
-bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::string& cacheFile = {});
+// tinted: multiplies by the vertex colour; otherwise the texel is drawn as it is.
+bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::string& cacheFile = {},
+                        bool tinted = true);
 
 }  // namespace engine::gl

@@ -62,6 +62,12 @@ bool opaqueTint(const Vertex (&v)[4]) {
 constexpr double kWorthKeeping = 1.0;
 constexpr double kWorthKeepingOverOpaque = 0.25;
 
+bool tinted(const Vertex (&v)[4]) {
+  for (const Vertex& c : v)
+    if (c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255) return true;
+  return false;
+}
+
 bool sameColor(Color4F a, Color4F b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -74,21 +80,30 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error,
     if (error) *error = "no GL context is current";
     return nullptr;
   }
-  gl::SpriteProgram sp;
-  if (!gl::buildSpriteProgram(sp, error, programCache)) return nullptr;
+  gl::SpriteProgram tinted, plain;
+  auto cacheFile = [&programCache](const char* name) {
+    return programCache.empty() ? std::string() : programCache + "/" + name;
+  };
+  if (!gl::buildSpriteProgram(tinted, error, cacheFile("sprite-program.bin"), true)) return nullptr;
+  if (!gl::buildSpriteProgram(plain, error, cacheFile("plain-sprite-program.bin"), false)) {
+    glDeleteProgram(tinted.program);
+    return nullptr;
+  }
   std::unique_ptr<GLRenderer> r(new GLRenderer());
   r->version_ = version;
-  r->program_ = sp.program;
-  r->uTransform_ = sp.uTransform;
-  r->uTexture_ = sp.uTexture;
+  r->tinted_ = {tinted.program, tinted.uTransform, tinted.uTexture};
+  r->plain_ = {plain.program, plain.uTransform, plain.uTexture};
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &r->maxTextureSize_);
   const uint8_t white[4] = {255, 255, 255, 255};
   r->white_ = gl::makeTexture(1, 1, white);
   glGenBuffers(1, &r->vbo_);
   r->ibo_ = makeQuadIndices();
   r->batch_.reserve(1024);
-  glUseProgram(r->program_);
-  glUniform1i(r->uTexture_, 0);
+  for (const Program* p : {&r->plain_, &r->tinted_}) {
+    glUseProgram(p->name);
+    glUniform1i(p->uTexture, 0);
+  }
+  r->usedProgram_ = r->tinted_.name;
   glActiveTexture(GL_TEXTURE0);
   r->setBlending(true);
   glDisable(GL_DEPTH_TEST);
@@ -106,7 +121,8 @@ GLRenderer::~GLRenderer() {
   glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
-  glDeleteProgram(program_);
+  glDeleteProgram(tinted_.name);
+  glDeleteProgram(plain_.name);
 }
 
 void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Color4F clear) {
@@ -186,8 +202,11 @@ void GLRenderer::setScreenArea(int x, int y, int w, int h) {
 void GLRenderer::bindTarget(const Target& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
   glViewport(t.x, t.y, t.width, t.height);
-  glUseProgram(program_);
-  glUniform4f(uTransform_, t.scaleX, t.scaleY, t.offsetX, t.offsetY);
+  for (const Program* p : {&plain_, &tinted_}) {
+    glUseProgram(p->name);
+    glUniform4f(p->uTransform, t.scaleX, t.scaleY, t.offsetX, t.offsetY);
+  }
+  usedProgram_ = tinted_.name;
 }
 
 bool GLRenderer::prepareTarget(Texture& target) {
@@ -303,6 +322,8 @@ void GLRenderer::submit(const gl::ScreenQuad& q) {
   // Filtering draws a one-to-one quad's pixels too: a batch samples the nearest texel only
   // while every quad in it shows its texels one to one, and never splits for it.
   batchOneToOne_ = (batch_.empty() || batchOneToOne_) && q.oneToOne;
+  // Likewise the tint: a batch goes without it only while none of its quads has one.
+  batchTinted_ = (!batch_.empty() && batchTinted_) || tinted(q.v);
   batchTexture_ = q.glName;
   batchPicture_ = q.texture;
   batchBlend_ = q.blend;
@@ -413,6 +434,11 @@ void GLRenderer::flush() {
 
 void GLRenderer::flushBatch() {
   if (batch_.empty()) return;
+  const uint32_t program = batchTinted_ ? tinted_.name : plain_.name;
+  if (program != usedProgram_) {
+    glUseProgram(program);
+    usedProgram_ = program;
+  }
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
   if (batchPicture_ && batchPicture_->glNearest != batchOneToOne_) {
     const GLint filter = batchOneToOne_ ? GL_NEAREST : GL_LINEAR;

@@ -26,7 +26,8 @@ namespace engine {
 class GLRenderer : public Renderer {
  public:
   // nullptr, with *error saying why, when the context cannot run the sprite shader.
-  // programCache: a file where the linked shader program is kept between runs (none if empty).
+  // programCache: a folder where the linked shader programs are kept between runs (none if
+  // empty).
   static std::unique_ptr<GLRenderer> create(std::string* error,
                                             const std::string& programCache = {});
   ~GLRenderer() override;
@@ -102,8 +103,13 @@ class GLRenderer : public Renderer {
   // Frees the GPU storage of pictures undrawn for kIdleFrames that can be decoded again.
   void releaseIdlePictures();
 
-  uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  int uTransform_ = -1, uTexture_ = -1;
+  struct Program {
+    uint32_t name = 0;
+    int uTransform = -1, uTexture = -1;
+  };
+  Program tinted_, plain_;  // with the vertex colour, and without it for untinted quads
+  uint32_t usedProgram_ = 0;
+  uint32_t vbo_ = 0, ibo_ = 0, white_ = 0;
   int maxTextureSize_ = 0;
   std::string version_;
   std::vector<Vertex> batch_;  // four vertices a quad; the index buffer makes the triangles
@@ -112,6 +118,7 @@ class GLRenderer : public Renderer {
   BlendFunc batchBlend_;
   bool batchOpaque_ = false;
   bool batchOneToOne_ = false;
+  bool batchTinted_ = false;
   const Texture* batchPicture_ = nullptr;  // null: the white texture
   int blending_ = -1;                      // GL's blend switch as last set (-1: not yet)
   int drawCalls_ = 0;
