@@ -23,8 +23,8 @@ std::string footer() {
          "      (under $XDG_DATA_HOME when that is set; --store FILE for another)\n"
          "  ~/.config/pretend-surgery/settings.json  the window's size and full-screen choice\n"
          "      (under $XDG_CONFIG_HOME when that is set; --settings FILE for another)\n"
-         "  ~/.cache/pretend-surgery/gl-program.bin  the compiled shader program, for a quicker\n"
-         "      start (under $XDG_CACHE_HOME when that is set; safe to delete)\n"
+         "  ~/.cache/pretend-surgery/  the compiled shader programs, for a quicker start\n"
+         "      (under $XDG_CACHE_HOME when that is set; safe to delete)\n"
          "\n"
          "Exit codes: 0 the game ended (or --until came), 2 a wrong option, 3 no display or GL,\n"
          "4 no asset pack.";

@@ -16,41 +16,22 @@
 namespace engine::gl {
 namespace {
 
+// One text for each stage; TINTED, defined for the tinted program, adds the vertex colour.
 constexpr const char* kVertexBody = R"(
 attribute vec2 aPosition;
 attribute vec2 aUV;
+uniform vec4 uTransform;
+varying vec2 vUV;
+#ifdef TINTED
 attribute vec4 aColor;
-uniform vec4 uTransform;
-varying vec2 vUV;
 varying vec4 vColor;
-void main() {
-  gl_Position = vec4(aPosition * uTransform.xy + uTransform.zw, 0.0, 1.0);
-  vUV = aUV;
-  vColor = aColor;
-}
-)";
-
-constexpr const char* kPlainVertexBody = R"(
-attribute vec2 aPosition;
-attribute vec2 aUV;
-uniform vec4 uTransform;
-varying vec2 vUV;
-void main() {
-  gl_Position = vec4(aPosition * uTransform.xy + uTransform.zw, 0.0, 1.0);
-  vUV = aUV;
-}
-)";
-
-constexpr const char* kPlainFragmentBody = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
 #endif
-varying vec2 vUV;
-uniform sampler2D uTexture;
 void main() {
-  gl_FragColor = texture2D(uTexture, vUV);
+  gl_Position = vec4(aPosition * uTransform.xy + uTransform.zw, 0.0, 1.0);
+  vUV = aUV;
+#ifdef TINTED
+  vColor = aColor;
+#endif
 }
 )";
 
@@ -61,10 +42,16 @@ precision highp float;
 precision mediump float;
 #endif
 varying vec2 vUV;
-varying vec4 vColor;
 uniform sampler2D uTexture;
+#ifdef TINTED
+varying vec4 vColor;
+#endif
 void main() {
+#ifdef TINTED
   gl_FragColor = texture2D(uTexture, vUV) * vColor;
+#else
+  gl_FragColor = texture2D(uTexture, vUV);
+#endif
 }
 )";
 
@@ -157,9 +144,8 @@ void save(GLuint p, const std::string& file, const std::string& key) {
 
 bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::string& cacheFile,
                         bool tinted) {
-  std::string version = versionLine();
-  const std::string vsSource = version + (tinted ? kVertexBody : kPlainVertexBody),
-                    fsSource = version + (tinted ? kFragmentBody : kPlainFragmentBody);
+  const std::string head = versionLine() + (tinted ? "#define TINTED\n" : "");
+  const std::string vsSource = head + kVertexBody, fsSource = head + kFragmentBody;
   const bool cached = !cacheFile.empty() && programBinariesWork();
   const std::string key = cached ? glString(GL_VENDOR) + "\n" + glString(GL_RENDERER) + "\n" +
                                        glString(GL_VERSION) + "\n" + vsSource + fsSource
