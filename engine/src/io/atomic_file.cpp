@@ -1,4 +1,4 @@
-// The atomic whole-file write the store and the desktop settings use.
+// The atomic whole-file write the store, the desktop settings and the saved shader programs use.
 #include "engine/io/atomic_file.h"
 
 #include <fcntl.h>

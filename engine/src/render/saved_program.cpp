@@ -2,11 +2,11 @@
 // format and the binary's length (each a 32-bit little-endian number), then the binary.
 #include "render/saved_program.h"
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+
+#include "engine/io/atomic_file.h"
 
 namespace engine::gl {
 namespace {
@@ -76,27 +76,7 @@ bool writeSavedProgram(const std::string& file, const std::string& key, const Sa
   putNumber(out, p.format);
   putNumber(out, static_cast<uint32_t>(p.bytes.size()));
   out.append(reinterpret_cast<const char*>(p.bytes.data()), p.bytes.size());
-
-  std::error_code ec;
-  std::filesystem::path path(file);
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::string partial = file + ".new";
-  {
-    std::ofstream o(partial, std::ios::binary | std::ios::trunc);
-    if (!o || !o.write(out.data(), static_cast<std::streamsize>(out.size())) || !o.flush()) {
-      *why = std::strerror(errno);
-      o.close();
-      std::filesystem::remove(partial, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(partial, file, ec);
-  if (ec) {
-    *why = ec.message();
-    std::filesystem::remove(partial, ec);
-    return false;
-  }
-  return true;
+  return writeFileAtomically(file, out, why);
 }
 
 }  // namespace engine::gl

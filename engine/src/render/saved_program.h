@@ -20,8 +20,8 @@ struct SavedProgram {
 // be read as one (empty when it is simply missing or was saved for another key).
 std::optional<SavedProgram> readSavedProgram(const std::string& file, const std::string& key,
                                              std::string* damage);
-// Writes the program under key, all or nothing (a new file renamed over the old); the folder is
-// made when missing. False with *why when it cannot be written.
+// Writes the program under key, all or nothing (the store's atomic write); the folder is made
+// when missing. False with *why when it cannot be written.
 bool writeSavedProgram(const std::string& file, const std::string& key, const SavedProgram& p,
                        std::string* why);
 
