@@ -1,6 +1,8 @@
 // The texture cache; failed names are remembered so each is logged once.
 #include "engine/render/texture_cache.h"
 
+#include <system_error>
+
 #include "engine/io/asset_manifest.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
@@ -95,7 +97,11 @@ void TextureCache::prefetch(const std::string& name) {
     d.image = decodePngFile(path, &d.why);
     return d;
   };
-  prefetched_[name] = {path, std::async(std::launch::async, decode)};
+  try {
+    prefetched_[name] = {path, std::async(std::launch::async, decode)};
+  } catch (const std::system_error&) {
+    // No thread to be had: the picture decodes when it is asked for.
+  }
 #endif
 }
 
