@@ -24,7 +24,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
-#include "headless/offscreen_gl.h"
+#include "offscreen_gl.h"
 
 namespace {
 

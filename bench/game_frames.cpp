@@ -15,15 +15,17 @@
 #include "engine/io/file_utils.h"
 #include "engine/render/renderer.h"
 #include "headless/headless_backend.h"
-#include "runner/run.h"
-#include "runner/script.h"
+#include "runtime/run.h"
+#include "runtime/script.h"
 
 namespace {
 
 // Headless, but every frame is drawn as a window (or the page) draws it.
 class EveryFrame : public headless::HeadlessBackend {
  public:
-  bool needsDraw(bool) const override { return true; }
+  std::optional<runtime::Surface> surface(runtime::SurfaceAsk) override {
+    return HeadlessBackend::surface(runtime::SurfaceAsk::FrameWithPicture);
+  }
 };
 
 }  // namespace
@@ -33,13 +35,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: game_frames SCRIPT SECONDS\n");
     return 2;
   }
-  runner::RunOptions opts;
+  runtime::RunOptions opts;
   opts.headless = true;
   opts.until = std::atof(argv[2]);
   opts.seed = 1;
   opts.storeFile = "/tmp/game_frames_store.json";
   std::string error;
-  auto script = runner::loadScript(argv[1], &error);
+  auto script = runtime::loadScript(argv[1], &error);
   if (!script) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
@@ -54,10 +56,10 @@ int main(int argc, char** argv) {
   app.setCurrentLanguageCode("en");
   deskhost::DesktopHost host({pack, 0});
   HostLayer::setCurrent(&host);
-  runner::RunHooks hooks;
+  runtime::RunHooks hooks;
   hooks.onFrame = [&host](double time) { host.onFrame(time); };
   EveryFrame backend;
-  runner::RunLoop loop(app, backend, opts, hooks);
+  runtime::RunLoop loop(app, backend, opts, hooks);
   if (int rc = loop.start(); rc >= 0) return rc;
   long frames = 0;
   double ms = 0;

@@ -13,7 +13,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
-#include "headless/offscreen_gl.h"
+#include "offscreen_gl.h"
 
 using namespace engine;
 

@@ -23,9 +23,10 @@
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
 #include "engine/log.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/renderer.h"
 #include "headless/headless_backend.h"
-#include "headless/offscreen_gl.h"
-#include "runner/run.h"
+#include "runtime/run.h"
 
 namespace {
 
@@ -38,33 +39,26 @@ struct Frame {
   double time, ms, blended, opaque;  // blended and opaque in screens
 };
 
-// Draws and times every frame.
+// Draws every frame, and times it from the moment the runtime asks for the surface to the end
+// of the drawing (the renderer finished).
 class MeasuringBackend : public headless::HeadlessBackend {
  public:
-  bool start(const runner::RunOptions&, std::string* error) override {
-    gl_ = headless::OffscreenGL::create(kWidth, kHeight, error);
-    return gl_ != nullptr;
+  std::optional<runtime::Surface> surface(runtime::SurfaceAsk ask) override {
+    if (ask != runtime::SurfaceAsk::AtStart) start_ = std::chrono::steady_clock::now();
+    return HeadlessBackend::surface(runtime::SurfaceAsk::FrameWithPicture);
   }
-  bool needsDraw(bool) const override { return true; }
-  void beginDraw() override {
-    start_ = std::chrono::steady_clock::now();
-    gl_->beginFrame();
-  }
-  void endDraw() override {
-    gl_->endFrame();
-    gl_->renderer().finish();
+  void frameDrawn() {
+    auto& renderer = static_cast<engine::GLRenderer&>(*engine::Renderer::current());
+    renderer.finish();
     auto end = std::chrono::steady_clock::now();
-    const auto& px = gl_->renderer().pixelCounts();
+    const auto& px = renderer.pixelCounts();
     frames.push_back({0, std::chrono::duration<double, std::milli>(end - start_).count(),
                       px.blended / kScreen, px.opaque / kScreen});
   }
-  bool capture(const std::string&) override { return false; }
-  void stop() override { gl_.reset(); }
 
   std::vector<Frame> frames;
 
  private:
-  std::unique_ptr<headless::OffscreenGL> gl_;
   std::chrono::steady_clock::time_point start_;
 };
 
@@ -118,7 +112,7 @@ void report(int operation, std::vector<Frame>& frames) {
 
 int measure(int operation) {
   engine::setLogQuiet(true);
-  runner::RunOptions opts;
+  runtime::RunOptions opts;
   opts.headless = true;
   opts.seed = 1;
   opts.until = kUntil[operation - 1];
@@ -126,22 +120,27 @@ int measure(int operation) {
   std::string script =
       PS_SOURCE_DIR "/tests/playthrough/phase" + std::to_string(operation) + ".txt";
   std::string error;
-  auto loaded = runner::loadScript(script, &error);
+  auto loaded = runtime::loadScript(script, &error);
   if (!loaded) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
   opts.script = *loaded;
+  opts.frameWidth = kWidth;
+  opts.frameHeight = kHeight;
+  // A screenshot after the end gives the headless backend its GL context.
+  opts.screenshots.push_back({*opts.until + 1, "/dev/null"});
   engine::FileUtils::getInstance()->setDefaultResourceRoot(PS_SOURCE_DIR "/assets/DATA");
   GameApp& app = createGameApp();
   app.setCurrentLanguageCode("en");
   deskhost::DesktopHost host({PS_SOURCE_DIR "/assets", 0});
   HostLayer::setCurrent(&host);
   MeasuringBackend backend;
-  runner::RunHooks hooks;
+  runtime::RunHooks hooks;
   hooks.beforeLaunch = [&host] { host.createView("Pretend Surgery"); };
   hooks.onFrame = [&host](double time) { host.onFrame(time); };
-  int rc = runner::run(app, backend, opts, hooks);
+  hooks.afterDraw = [&backend](double) { backend.frameDrawn(); };
+  int rc = runtime::run(app, backend, opts, hooks);
   std::remove(opts.storeFile.c_str());
   report(operation, backend.frames);
   return rc;

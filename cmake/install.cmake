@@ -9,9 +9,9 @@ install(TARGETS pretend-surgery RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/DATA DESTINATION ${PS_DATA_DIR})
 # Beside the pack: the sizes a missing picture's placeholder takes.
 install(FILES assets/manifest.tsv DESTINATION ${PS_DATA_DIR})
-install(FILES desktop/${PS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES desktop/${PS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY desktop/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES apps/desktop/${PS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES apps/desktop/${PS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY apps/desktop/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pretend-surgery RENAME copyright)
 
 find_program(HELP2MAN help2man)
@@ -21,10 +21,10 @@ if(HELP2MAN)
     OUTPUT ${man}.gz
     COMMAND ${HELP2MAN} --no-info --no-discard-stderr --section 6 --version-string
             ${PROJECT_VERSION} --name "a children's game of pretend operations"
-            --include ${PROJECT_SOURCE_DIR}/desktop/pretend-surgery.h2m --output ${man}
+            --include ${PROJECT_SOURCE_DIR}/apps/desktop/pretend-surgery.h2m --output ${man}
             $<TARGET_FILE:pretend-surgery>
     COMMAND gzip -9nf ${man}
-    DEPENDS pretend-surgery ${PROJECT_SOURCE_DIR}/desktop/pretend-surgery.h2m
+    DEPENDS pretend-surgery ${PROJECT_SOURCE_DIR}/apps/desktop/pretend-surgery.h2m
     COMMENT "Writing the man page from --help"
     VERBATIM)
   add_custom_target(man-page ALL DEPENDS ${man}.gz)

@@ -9,21 +9,16 @@
 #include "desktop/deferred_audio.h"
 #include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
-#include "desktop/letterbox.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/sdl_input.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "engine/io/image_decoder.h"
 #include "engine/log.h"
-#include "engine/render/gl_renderer.h"
-#include "engine/render/renderer.h"
+#include "runtime/view_points.h"
 
 namespace desktop {
 
 struct DesktopBackend::State {
   std::unique_ptr<GLWindow> window;
-  std::unique_ptr<engine::GLRenderer> renderer;
   DeferredAudio* audio = nullptr;  // the audio engine owns it
   InputState input;
   std::function<bool()> carryWhere;  // where click-to-carry applies; none: everywhere
@@ -32,7 +27,6 @@ struct DesktopBackend::State {
   WindowPrefs prefs;
   int iconWidth = 0, iconHeight = 0;
   std::vector<unsigned char> icon;
-  std::string programCache;  // a folder
 
   // The frame size the director knows stays the frame's: the window only frames the picture.
   void syncWindowSize() {
@@ -65,8 +59,8 @@ bool isDialogKey(const SDL_Event& e) {
   return enter || k == SDLK_ESCAPE || k == SDLK_AC_BACK;
 }
 
-bool isTouch(const runner::ScriptEvent& e) {
-  using T = runner::ScriptEvent::Type;
+bool isTouch(const runtime::ScriptEvent& e) {
+  using T = runtime::ScriptEvent::Type;
   return e.type == T::Down || e.type == T::Move || e.type == T::Up || e.type == T::Cancel;
 }
 
@@ -74,7 +68,7 @@ bool isTouch(const runner::ScriptEvent& e) {
 
 // The dialog follows the pending alert: it opens for a new one and closes when a script's
 // "alert" line answered it. A touch the game holds when it opens is cancelled for the game.
-void DesktopBackend::followAlert(std::vector<runner::ScriptEvent>& out) {
+void DesktopBackend::followAlert(std::vector<runtime::ScriptEvent>& out) {
   const engine::AlertRequest* pending = pendingAlert().request();
   GameDialog& dialog = s_->dialog;
   if (!pending) {
@@ -84,8 +78,8 @@ void DesktopBackend::followAlert(std::vector<runner::ScriptEvent>& out) {
   const engine::AlertRequest* shown = dialog.request();
   if (shown && shown->title == pending->title && shown->message == pending->message) return;
   if (touchHeld(s_->input)) {
-    runner::ScriptEvent cancel;
-    cancel.type = runner::ScriptEvent::Type::Cancel;
+    runtime::ScriptEvent cancel;
+    cancel.type = runtime::ScriptEvent::Type::Cancel;
     out.push_back(cancel);
     dropTouches(s_->input);
   }
@@ -105,40 +99,56 @@ DesktopBackend::~DesktopBackend() {
   stop();
 }
 
-bool DesktopBackend::start(const runner::RunOptions& opts, std::string* error) {
+bool DesktopBackend::start(const runtime::RunOptions& opts, std::string* error) {
   s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error);
   if (!s_->window) return false;
   s_->input.frameWidth = opts.frameWidth;
   s_->input.frameHeight = opts.frameHeight;
   if (!s_->icon.empty()) s_->window->setIcon(s_->iconWidth, s_->iconHeight, s_->icon.data());
-  s_->renderer = engine::GLRenderer::create(error, s_->programCache);
-  if (!s_->renderer) {
-    *error = "no usable GL context: " + *error;
-    s_->window.reset();
-    return false;
-  }
-  engine::log("desktop: %s window, %s, vsync %s", s_->window->kind(),
-              s_->renderer->glVersion().c_str(), s_->window->vsync() ? "on" : "off");
-  engine::Renderer::setCurrent(s_->renderer.get());
   s_->syncWindowSize();
+  return true;
+}
 
+std::optional<runtime::Surface> DesktopBackend::surface(runtime::SurfaceAsk) {
+  if (!s_->window) return std::nullopt;
+  SDL_Point px = s_->window->drawableSize();
+  runtime::Surface s;
+  s.width = px.x;
+  s.height = px.y;
+  return s;
+}
+
+void DesktopBackend::rendererMade(const engine::GLRenderer& renderer, bool) {
+  engine::log("desktop: %s window, %s, vsync %s", s_->window->kind(), renderer.glVersion().c_str(),
+              s_->window->vsync() ? "on" : "off");
+}
+
+engine::Node* DesktopBackend::overlay() {
+  return s_->dialog.isOpen() ? s_->dialog.root() : nullptr;
+}
+
+std::unique_ptr<engine::AudioBackend> DesktopBackend::audioDevice() {
   auto audio = std::make_unique<DeferredAudio>([] {
     DeferredAudio::Opened o;
     o.device = MixerAudio::open(&o.why, &o.notes);
     return o;
   });
   s_->audio = audio.get();
-  engine::AudioEngine::getInstance()->setBackend(std::move(audio));
-  return true;
+  return audio;
 }
 
-void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
+std::optional<engine::Size> DesktopBackend::viewSize() const {
+  return engine::Size{static_cast<float>(s_->input.windowWidth),
+                      static_cast<float>(s_->input.windowHeight)};
+}
+
+void DesktopBackend::pollInput(std::vector<runtime::ScriptEvent>& out) {
   if (!s_->window) return;
   if (s_->audio) s_->audio->poll();
   s_->input.design = engine::Director::getInstance()->getWinSize();
   followAlert(out);
   SDL_Event e;
-  std::vector<runner::ScriptEvent> events;
+  std::vector<runtime::ScriptEvent> events;
   if (s_->carryWhere) setCarryHere(s_->carryWhere(), s_->input, events);
   while (SDL_PollEvent(&e)) {
     if (s_->dialog.isOpen() && isDialogKey(e)) {
@@ -149,7 +159,7 @@ void DesktopBackend::pollInput(std::vector<runner::ScriptEvent>& out) {
   }
   for (const auto& ev : events) {
     if (s_->dialog.isOpen() && isTouch(ev))
-      s_->dialog.touch(ev);
+      s_->dialog.touch(inDesignPoints(ev, s_->input));
     else
       out.push_back(ev);
   }
@@ -173,32 +183,6 @@ bool DesktopBackend::quitRequested() const {
   return s_->input.quit;
 }
 
-void DesktopBackend::beginDraw() {
-  if (!s_->renderer) return;
-  SDL_Point px = s_->window->drawableSize();
-  s_->renderer->beginFrame(0, px.x, px.y, engine::Director::getInstance()->getWinSize(),
-                           {0, 0, 0, 1});
-  // GL counts rows from the bottom.
-  SDL_Rect pic = letterbox(px.x, px.y, s_->input.frameWidth, s_->input.frameHeight);
-  s_->renderer->setScreenArea(pic.x, px.y - pic.y - pic.h, pic.w, pic.h);
-}
-
-void DesktopBackend::endDraw() {
-  if (!s_->renderer) return;
-  if (s_->dialog.isOpen())
-    engine::drawTree(*s_->renderer, *s_->dialog.root(), engine::AffineTransform::identity());
-  s_->renderer->endFrame();
-}
-
-bool DesktopBackend::capture(const std::string& path) {
-  if (!s_->renderer) return false;
-  auto img = s_->renderer->readScreen();
-  std::string why;
-  if (engine::writePngFile(path, img->width, img->height, img->rgba.data(), &why)) return true;
-  engine::log("screenshot: %s not written: %s", path.c_str(), why.c_str());
-  return false;
-}
-
 void DesktopBackend::present() {
   if (!s_->window) return;
   s_->window->swap();
@@ -218,10 +202,6 @@ void DesktopBackend::waitForNextFrame(double interval) {
   if (now < s_->nextFrame) SDL_Delay(static_cast<Uint32>((s_->nextFrame - now) * 1000 / freq));
 }
 
-void DesktopBackend::setProgramCache(std::string file) {
-  s_->programCache = std::move(file);
-}
-
 void DesktopBackend::setIcon(int width, int height, std::vector<unsigned char> rgba) {
   if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return;
   s_->iconWidth = width;
@@ -237,10 +217,8 @@ WindowPrefs DesktopBackend::windowPrefs() const {
 void DesktopBackend::stop() {
   if (!s_->window) return;
   s_->syncWindowSize();
-  // Sound and GPU storage go before the context and the device they belong to.
-  engine::AudioEngine::getInstance()->setBackend(nullptr);
+  // The runtime has let the sound device and the renderer go by now.
   s_->audio = nullptr;
-  s_->renderer.reset();
   s_->window.reset();
 }
 

@@ -11,26 +11,30 @@
 #include <vector>
 
 #include "desktop/window_prefs.h"
-#include "runner/backend.h"
+#include "runtime/backend.h"
 
 namespace desktop {
 
-class DesktopBackend : public runner::Backend {
+class DesktopBackend : public runtime::Backend {
  public:
   explicit DesktopBackend(WindowPrefs prefs = {});
   ~DesktopBackend() override;
 
-  bool start(const runner::RunOptions& opts, std::string* error) override;
-  void pollInput(std::vector<runner::ScriptEvent>& out) override;
+  bool start(const runtime::RunOptions& opts, std::string* error) override;
+  // The window's drawable, every frame.
+  std::optional<runtime::Surface> surface(runtime::SurfaceAsk ask) override;
+  void rendererMade(const engine::GLRenderer& renderer, bool again) override;
+  // The in-game dialog while one is open.
+  engine::Node* overlay() override;
+  void pollInput(std::vector<runtime::ScriptEvent>& out) override;
+  std::optional<engine::Size> viewSize() const override;
   bool quitRequested() const override;
-  bool needsDraw(bool) const override { return true; }
-  void beginDraw() override;
-  void endDraw() override;
-  bool capture(const std::string& path) override;
   // Shows the frame just drawn (after any capture has read it), then waits for the next one.
   void waitForNextFrame(double interval) override;
   void present() override;
   void stop() override;
+  // SDL2_mixer, opened on a thread of its own once the first frame shows.
+  std::unique_ptr<engine::AudioBackend> audioDevice() override;
 
   void showMessageBox(const std::string& title, const std::string& text) override;
   bool openURL(const std::string& url) override;
@@ -43,9 +47,6 @@ class DesktopBackend : public runner::Backend {
 
   // The window's icon, straight RGBA rows top to bottom; kept for a window opened later.
   void setIcon(int width, int height, std::vector<unsigned char> rgba);
-  // The folder where the renderer keeps its linked shader programs between runs (before
-  // start()).
-  void setProgramCache(std::string file);
   // Click-to-carry for the mouse (see sdl_input.h), and where it applies, asked before each
   // frame's input (none: everywhere).
   void setClickToCarry(bool on, std::function<bool()> where = {});
@@ -55,7 +56,7 @@ class DesktopBackend : public runner::Backend {
   struct State;
 
  private:
-  void followAlert(std::vector<runner::ScriptEvent>& out);
+  void followAlert(std::vector<runtime::ScriptEvent>& out);
   std::unique_ptr<State> s_;
 };
 

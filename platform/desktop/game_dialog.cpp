@@ -114,8 +114,8 @@ GameDialog::Button* GameDialog::buttonAt(engine::Vec2 p) {
   return nullptr;
 }
 
-void GameDialog::touch(const runner::ScriptEvent& e) {
-  using Type = runner::ScriptEvent::Type;
+void GameDialog::touch(const runtime::ScriptEvent& e) {
+  using Type = runtime::ScriptEvent::Type;
   if (!isOpen()) return;
   Button* under = buttonAt({e.x, e.y});
   if (e.type == Type::Down) pressed_ = under ? std::optional<int>(under->index) : std::nullopt;

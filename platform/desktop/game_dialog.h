@@ -13,7 +13,7 @@
 #include "engine/core/platform.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/node.h"
-#include "runner/script.h"
+#include "runtime/script.h"
 
 namespace desktop {
 
@@ -28,7 +28,7 @@ class GameDialog {
   const engine::AlertRequest* request() const { return isOpen() ? &request_ : nullptr; }
 
   // A touch in design points; a press and release on one button answers with it.
-  void touch(const runner::ScriptEvent& e);
+  void touch(const runtime::ScriptEvent& e);
   // Escape or Enter: the cancel button, else the only other button there is.
   void safeAnswer();
   // The other way to close it: the window going away counts as the return button.

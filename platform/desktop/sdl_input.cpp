@@ -2,15 +2,14 @@
 // touches are dropped: the finger events carry those touches already.
 #include "desktop/sdl_input.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "desktop/letterbox.h"
+#include "runtime/view_points.h"
 
 namespace desktop {
 namespace {
-using runner::ScriptEvent;
+using runtime::ScriptEvent;
 using Type = ScriptEvent::Type;
 
 ScriptEvent at(Type type, float x, float y) {
@@ -21,17 +20,18 @@ ScriptEvent at(Type type, float x, float y) {
   return e;
 }
 
-// Window position (origin top-left, y down) to design points: the picture's rectangle holds
-// the whole design area (exact fit inside it). Outside the picture only a touch already held
-// goes on, pinned to the picture's edge.
+runtime::ViewArea viewOf(const InputState& s) {
+  return {s.windowWidth, s.windowHeight, s.frameWidth, s.frameHeight, s.design};
+}
+
+// A touch at a window position (origin top-left, y down), for the runtime to place in design
+// points. A press on a bar is no touch; outside the picture a touch already held goes on,
+// pinned to the picture's edge.
 std::optional<ScriptEvent> fromWindow(Type type, float x, float y, const InputState& s) {
-  SDL_Rect r = letterbox(s.windowWidth, s.windowHeight, s.frameWidth, s.frameHeight);
-  float w = static_cast<float>(std::max(r.w, 1)), h = static_cast<float>(std::max(r.h, 1));
-  float px = x - static_cast<float>(r.x), py = y - static_cast<float>(r.y);
-  if (type == Type::Down && (px < 0 || py < 0 || px > w || py > h)) return std::nullopt;
-  px = std::clamp(px, 0.f, w);
-  py = std::clamp(py, 0.f, h);
-  return at(type, px * s.design.width / w, s.design.height - py * s.design.height / h);
+  if (!runtime::toDesign(viewOf(s), x, y, type == Type::Down)) return std::nullopt;
+  ScriptEvent e = at(type, x, y);
+  e.inView = true;
+  return e;
 }
 
 // Finger positions come normalised to 0..1 of the window.
@@ -190,6 +190,16 @@ constexpr Handler kHandlers[] = {
 };
 }  // namespace
 
+runtime::ScriptEvent inDesignPoints(runtime::ScriptEvent e, const InputState& s) {
+  if (!e.inView) return e;
+  if (auto p = runtime::toDesign(viewOf(s), e.x, e.y, false)) {
+    e.x = p->x;
+    e.y = p->y;
+  }
+  e.inView = false;
+  return e;
+}
+
 bool touchHeld(const InputState& s) {
   return s.mouseDown || s.fingerDown || s.carrying;
 }
@@ -198,7 +208,7 @@ void dropTouches(InputState& s) {
   s.mouseDown = s.fingerDown = s.carrying = s.carryPress = false;
 }
 
-void setCarryHere(bool here, InputState& s, std::vector<runner::ScriptEvent>& out) {
+void setCarryHere(bool here, InputState& s, std::vector<runtime::ScriptEvent>& out) {
   s.carryHere = here;
   if (here || !s.carrying) return;
   s.carrying = false;
@@ -206,7 +216,7 @@ void setCarryHere(bool here, InputState& s, std::vector<runner::ScriptEvent>& ou
   out.push_back(e ? *e : at(Type::Cancel, 0, 0));
 }
 
-void translateEvent(const SDL_Event& e, InputState& state, std::vector<runner::ScriptEvent>& out) {
+void translateEvent(const SDL_Event& e, InputState& state, std::vector<runtime::ScriptEvent>& out) {
   for (const auto& h : kHandlers)
     if (h.type == e.type) return h.handle(e, state, out);
 }

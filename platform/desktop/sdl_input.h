@@ -1,4 +1,4 @@
-// SDL events as the runner's input events: the left mouse button and a touch screen's first
+// SDL events as the run's input events: the left mouse button and a touch screen's first
 // finger are the touch, Escape and the Android back button the back key, minimising and
 // restoring the window going to the background and coming back. The picture keeps the frame's
 // shape inside the window (bars fill the rest): a press on a bar is no touch, and a drag that
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
-#include "runner/script.h"
+#include "runtime/script.h"
 
 namespace desktop {
 
@@ -38,14 +38,19 @@ struct InputState {
   float pressX = 0, pressY = 0, pointerX = 0, pointerY = 0;  // window units
 };
 
+// A touch of ours in design points, as the runtime would place it (the in-game dialog takes
+// touches itself).
+runtime::ScriptEvent inDesignPoints(runtime::ScriptEvent e, const InputState& s);
+
 // Whether the game holds a touch from this input (a button, a finger or a carried click).
 bool touchHeld(const InputState& s);
 // Forgets every held touch (the caller tells the game it was cancelled).
 void dropTouches(InputState& s);
 // Changes where click-to-carry applies; a touch carried when it stops applying is cancelled.
-void setCarryHere(bool here, InputState& s, std::vector<runner::ScriptEvent>& out);
+void setCarryHere(bool here, InputState& s, std::vector<runtime::ScriptEvent>& out);
 
-// Appends what e means to out (touches in design points) and updates state.
-void translateEvent(const SDL_Event& e, InputState& state, std::vector<runner::ScriptEvent>& out);
+// Appends what e means to out (touches at window positions, for the runtime to place in design
+// points) and updates state.
+void translateEvent(const SDL_Event& e, InputState& state, std::vector<runtime::ScriptEvent>& out);
 
 }  // namespace desktop

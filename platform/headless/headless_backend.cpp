@@ -1,54 +1,40 @@
-// Headless: nothing is shown; services that need a person are logged instead. The GL context
-// is made only when a screenshot is asked for, so plain scripted runs need no GPU at all.
+// Headless: nothing is shown. The GL context is made only when a screenshot is asked for, so
+// plain scripted runs need no GPU at all.
 #include "headless/headless_backend.h"
 
 #include "engine/log.h"
-#include "headless/offscreen_gl.h"
+#include "headless/egl_context.h"
 
 namespace headless {
-
-struct HeadlessBackend::Gfx {
-  std::unique_ptr<OffscreenGL> gl;
-};
 
 HeadlessBackend::HeadlessBackend() = default;
 HeadlessBackend::~HeadlessBackend() {
   stop();
 }
 
-bool HeadlessBackend::start(const runner::RunOptions& opts, std::string* error) {
+bool HeadlessBackend::start(const runtime::RunOptions& opts, std::string* error) {
   if (opts.screenshots.empty()) return true;
-  auto gl = OffscreenGL::create(opts.frameWidth, opts.frameHeight, error);
-  if (!gl) return false;
-  gfx_ = std::make_unique<Gfx>();
-  gfx_->gl = std::move(gl);
-  return true;
+  width_ = opts.frameWidth;
+  height_ = opts.frameHeight;
+  egl_ = EglContext::create(error);
+  return egl_ != nullptr;
 }
 
-bool HeadlessBackend::needsDraw(bool screenshotDue) const {
-  return gfx_ && screenshotDue;
-}
-void HeadlessBackend::beginDraw() {
-  if (gfx_) gfx_->gl->beginFrame();
-}
-void HeadlessBackend::endDraw() {
-  if (gfx_) gfx_->gl->endFrame();
+std::optional<runtime::Surface> HeadlessBackend::surface(runtime::SurfaceAsk ask) {
+  if (!egl_ || ask == runtime::SurfaceAsk::Frame) return std::nullopt;
+  runtime::Surface s;
+  s.width = width_;
+  s.height = height_;
+  s.offscreen = true;
+  return s;
 }
 
-bool HeadlessBackend::capture(const std::string& path) {
-  if (!gfx_) {
-    engine::log("screenshot: %s not written: no GL context (give --screenshot to have one)",
-                path.c_str());
-    return false;
-  }
-  std::string why;
-  if (gfx_->gl->writeFrame(path, &why)) return true;
-  engine::log("screenshot: %s not written: %s", path.c_str(), why.c_str());
-  return false;
+std::string HeadlessBackend::rendererFailed(const std::string& why, bool) {
+  return "no GL context: " + why;
 }
 
 void HeadlessBackend::stop() {
-  gfx_.reset();
+  egl_.reset();
 }
 
 void HeadlessBackend::showMessageBox(const std::string& title, const std::string& text) {
@@ -58,6 +44,5 @@ bool HeadlessBackend::openURL(const std::string& url) {
   engine::log("open url: %s (headless: not opened)", url.c_str());
   return true;
 }
-void HeadlessBackend::setWindowTitle(const std::string&) {}
 
 }  // namespace headless

@@ -1,34 +1,33 @@
 // The headless backend: no window, the virtual clock, and a surfaceless GL context made only
-// when a screenshot is asked for.
+// when a screenshot is asked for; services that need a person are logged instead.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "runner/backend.h"
+#include "runtime/backend.h"
 
 namespace headless {
 
-class HeadlessBackend : public runner::Backend {
+class EglContext;
+
+class HeadlessBackend : public runtime::Backend {
  public:
   HeadlessBackend();
   ~HeadlessBackend() override;
-  bool start(const runner::RunOptions& opts, std::string* error) override;
-  bool needsDraw(bool screenshotDue) const override;
-  void beginDraw() override;
-  void endDraw() override;
-  bool capture(const std::string& path) override;
+  bool start(const runtime::RunOptions& opts, std::string* error) override;
+  // An off-screen frame of the frame's size, only for a frame whose picture is due.
+  std::optional<runtime::Surface> surface(runtime::SurfaceAsk ask) override;
+  std::string rendererFailed(const std::string& why, bool again) override;
   void stop() override;
 
   void showMessageBox(const std::string& title, const std::string& text) override;
   bool openURL(const std::string& url) override;
-  void setWindowTitle(const std::string& title) override;
   const char* name() const override { return "headless"; }
 
-  struct Gfx;
-
  private:
-  std::unique_ptr<Gfx> gfx_;
+  std::unique_ptr<EglContext> egl_;
+  int width_ = 0, height_ = 0;
 };
 
 }  // namespace headless

@@ -17,7 +17,7 @@ constexpr double kSliceMs = 30;
 constexpr int kMostFramesPerTick = 4;
 
 struct Page {
-  runner::RunLoop* loop = nullptr;
+  runtime::RunLoop* loop = nullptr;
   WebBackend* backend = nullptr;
   bool headless = false;
   bool everyFrame = false;
@@ -62,7 +62,7 @@ void tick(void*) {
       if (last) return;
     }
   }
-  constexpr double kIntervalMs = runner::kFrameInterval * 1000;
+  constexpr double kIntervalMs = runtime::kFrameInterval * 1000;
   p.owed += p.lastTick == 0 ? kIntervalMs : now - p.lastTick;
   p.lastTick = now;
   p.owed = std::min(p.owed, kIntervalMs * kMostFramesPerTick);
@@ -74,7 +74,7 @@ void tick(void*) {
 }
 }  // namespace
 
-void runInPage(runner::RunLoop& loop, WebBackend& backend, bool headless, bool everyFrame) {
+void runInPage(runtime::RunLoop& loop, WebBackend& backend, bool headless, bool everyFrame) {
   Page& p = page();
   p.everyFrame = headless && everyFrame;
   p.loop = &loop;

@@ -3,7 +3,7 @@
 // frame and draws only the last, so scripted runs go as fast as the page allows.
 #pragma once
 
-#include "runner/run.h"
+#include "runtime/run.h"
 #include "web/web_backend.h"
 
 namespace web {
@@ -11,6 +11,6 @@ namespace web {
 // Starts stepping loop (already started) and returns at once; when the run is over the loop is
 // stopped and the page told its exit code. everyFrame (headless only): every frame is drawn
 // and waited for, for the frame-time figure.
-void runInPage(runner::RunLoop& loop, WebBackend& backend, bool headless, bool everyFrame);
+void runInPage(runtime::RunLoop& loop, WebBackend& backend, bool headless, bool everyFrame);
 
 }  // namespace web

@@ -1,4 +1,4 @@
-// The audio backend's calls, handed to the page's Web Audio voices.
+// The audio backend's calls, handed to the page's Web Audio voices (web_audio.js).
 #include "web/web_audio.h"
 
 #include <emscripten/emscripten.h>
@@ -8,42 +8,35 @@
 
 namespace web {
 namespace {
-enum AllEffects { kPause = 0, kResume = 1, kStop = 2 };
-}
 
-void WebAudio::playMusic(const std::string& path, bool loop) {
-  ps_web_music_play(path.c_str(), loop);
-}
-void WebAudio::stopMusic() {
-  ps_web_music_stop();
-}
-void WebAudio::pauseMusic() {
-  ps_web_music_pause(1);
-}
-void WebAudio::resumeMusic() {
-  ps_web_music_pause(0);
-}
-void WebAudio::setMusicVolume(float v) {
-  ps_web_volume(1, v);
-}
-unsigned WebAudio::playEffect(const std::string& path, bool loop, float pitch, float pan,
-                              float gain) {
-  return ps_web_effect_play(path.c_str(), loop, pitch, pan, gain);
-}
-void WebAudio::stopEffect(unsigned id) {
-  ps_web_effect_stop(id);
-}
-void WebAudio::pauseAllEffects() {
-  ps_web_effects_all(kPause);
-}
-void WebAudio::resumeAllEffects() {
-  ps_web_effects_all(kResume);
-}
-void WebAudio::stopAllEffects() {
-  ps_web_effects_all(kStop);
-}
-void WebAudio::setEffectsVolume(float v) {
-  ps_web_volume(0, v);
+// What ps_web_effects_all and ps_web_volume take.
+enum AllEffects { kPause = 0, kResume = 1, kStop = 2 };
+enum Volume { kEffects = 0, kMusic = 1 };
+
+class WebAudio final : public engine::AudioBackend {
+ public:
+  void playMusic(const std::string& path, bool loop) override {
+    ps_web_music_play(path.c_str(), loop);
+  }
+  void stopMusic() override { ps_web_music_stop(); }
+  void pauseMusic() override { ps_web_music_pause(1); }
+  void resumeMusic() override { ps_web_music_pause(0); }
+  void setMusicVolume(float v) override { ps_web_volume(kMusic, v); }
+  unsigned playEffect(const std::string& path, bool loop, float pitch, float pan,
+                      float gain) override {
+    return ps_web_effect_play(path.c_str(), loop, pitch, pan, gain);
+  }
+  void stopEffect(unsigned id) override { ps_web_effect_stop(id); }
+  void pauseAllEffects() override { ps_web_effects_all(kPause); }
+  void resumeAllEffects() override { ps_web_effects_all(kResume); }
+  void stopAllEffects() override { ps_web_effects_all(kStop); }
+  void setEffectsVolume(float v) override { ps_web_volume(kEffects, v); }
+};
+
+}  // namespace
+
+std::unique_ptr<engine::AudioBackend> makeWebAudio() {
+  return std::make_unique<WebAudio>();
 }
 
 }  // namespace web

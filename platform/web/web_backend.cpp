@@ -1,7 +1,7 @@
 // The browser backend. Input arrives from the page's listeners between frames and is handed to
-// the runner at the next one; a lost WebGL context stops drawing (the game goes on) and a new
-// renderer takes over when the browser gives the context back, textures uploading again from
-// their images on first use.
+// the run at the next one; a lost WebGL context stops drawing (the game goes on), and when the
+// browser gives the context back it counts as a new one: the runtime makes a new renderer,
+// textures uploading again from their images on first use.
 #include "web/web_backend.h"
 
 #include <GLES2/gl2.h>
@@ -11,17 +11,15 @@
 #include <iterator>
 #include <optional>
 
-#include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "engine/io/image_decoder.h"
 #include "engine/log.h"
-#include "engine/render/gl_renderer.h"
+#include "web/local_storage.h"
 #include "web/web_audio.h"
 #include "web/web_js.h"
 
 namespace web {
 namespace {
-using runner::ScriptEvent;
+using runtime::ScriptEvent;
 using Type = ScriptEvent::Type;
 
 // The page's event types (web_library.js), in its order.
@@ -37,27 +35,21 @@ WebBackend::State* g_state = nullptr;
 }  // namespace
 
 struct WebBackend::State {
+  std::string storeKey;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
-  std::unique_ptr<engine::GLRenderer> renderer;
+  unsigned contextCount = 0;  // one more each time the browser gives the context back
   std::vector<ScriptEvent> input;
   bool touching = false;
   bool hidden = false;
   bool lost = false;
-  bool restored = false;
   bool headless = false;
   bool alertShown = false;
   std::optional<int> alertAnswer;  // the page's button, handed over at the next frame
   int width = 0, height = 0;
-
-  bool makeRenderer(std::string* error) {
-    renderer = engine::GLRenderer::create(error);
-    if (!renderer) return false;
-    engine::Renderer::setCurrent(renderer.get());
-    return true;
-  }
 };
 
-WebBackend::WebBackend() : s_(std::make_unique<State>()) {
+WebBackend::WebBackend(std::string storeKey) : s_(std::make_unique<State>()) {
+  s_->storeKey = std::move(storeKey);
   g_state = s_.get();
 }
 WebBackend::~WebBackend() {
@@ -65,7 +57,7 @@ WebBackend::~WebBackend() {
   g_state = nullptr;
 }
 
-bool WebBackend::start(const runner::RunOptions& opts, std::string* error) {
+bool WebBackend::start(const runtime::RunOptions& opts, std::string* error) {
   s_->headless = opts.headless;
   s_->width = opts.frameWidth;
   s_->height = opts.frameHeight;
@@ -86,31 +78,44 @@ bool WebBackend::start(const runner::RunOptions& opts, std::string* error) {
     return false;
   }
   emscripten_webgl_make_context_current(s_->context);
-  if (!s_->makeRenderer(error)) {
-    *error = "no usable WebGL context: " + *error;
-    return false;
-  }
-  engine::log("web: WebGL context, %s", s_->renderer->glVersion().c_str());
-  ps_web_install_input();
-  ps_web_watch_context();
-  engine::AudioEngine::getInstance()->setBackend(std::make_unique<WebAudio>());
   return true;
 }
 
-void WebBackend::pollInput(std::vector<ScriptEvent>& out) {
-  if (s_->restored) {
-    s_->restored = false;
-    // The old renderer's names belong to the lost context: drop them and start afresh.
-    s_->renderer.reset();
-    std::string why;
-    if (s_->makeRenderer(&why)) {
-      s_->lost = false;
-      engine::log("web: the WebGL context is back; drawing again");
-    } else {
-      engine::log("web: the WebGL context came back unusable (%s); the game goes on unseen",
-                  why.c_str());
-    }
+std::optional<runtime::Surface> WebBackend::surface(runtime::SurfaceAsk ask) {
+  if (!s_->context || s_->lost) return std::nullopt;
+  if (s_->headless && !drawThisFrame_ && ask == runtime::SurfaceAsk::Frame) return std::nullopt;
+  runtime::Surface s;
+  s.width = s_->width;
+  s.height = s_->height;
+  s.context = s_->contextCount;
+  return s;
+}
+
+// The page listens once the first renderer is there.
+void WebBackend::rendererMade(const engine::GLRenderer& renderer, bool again) {
+  if (again) {
+    engine::log("web: the WebGL context is back; drawing again");
+    return;
   }
+  engine::log("web: WebGL context, %s", renderer.glVersion().c_str());
+  ps_web_install_input();
+  ps_web_watch_context();
+}
+
+std::string WebBackend::rendererFailed(const std::string& why, bool again) {
+  if (!again) return "no usable WebGL context: " + why;
+  return "web: the WebGL context came back unusable (" + why + "); the game goes on unseen";
+}
+
+std::unique_ptr<engine::AudioBackend> WebBackend::audioDevice() {
+  return makeWebAudio();
+}
+
+std::shared_ptr<engine::StoreBackend> WebBackend::storeKeeper() {
+  return std::make_shared<LocalStorage>(s_->storeKey);
+}
+
+void WebBackend::pollInput(std::vector<ScriptEvent>& out) {
   out.insert(out.end(), s_->input.begin(), s_->input.end());
   s_->input.clear();
   showOrAnswerAlert();
@@ -118,7 +123,7 @@ void WebBackend::pollInput(std::vector<ScriptEvent>& out) {
 
 // Headless runs leave the dialog to the script's "alert" line, as the headless runner does.
 void WebBackend::showOrAnswerAlert() {
-  runner::PendingAlert& alert = pendingAlert();
+  runtime::PendingAlert& alert = pendingAlert();
   if (!alert.isOpen()) {
     s_->alertShown = false;
     return;
@@ -136,48 +141,18 @@ void WebBackend::showOrAnswerAlert() {
                      r.cancelText.c_str(), r.otherText.c_str());
 }
 
-bool WebBackend::needsDraw(bool screenshotDue) const {
-  if (!s_->renderer || s_->lost) return false;
-  return !s_->headless || drawThisFrame_ || screenshotDue;
-}
-
 bool WebBackend::contextLost() const {
   return s_->lost;
 }
 
 void WebBackend::waitForDrawing() {
-  if (!s_->renderer || s_->lost) return;
+  if (!s_->context || s_->lost) return;
   uint8_t pixel[4];
   glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
-void WebBackend::beginDraw() {
-  s_->renderer->beginFrame(0, s_->width, s_->height, engine::Director::getInstance()->getWinSize(),
-                           {0, 0, 0, 1});
-}
-
-void WebBackend::endDraw() {
-  s_->renderer->endFrame();
-}
-
-// The picture goes into the page's file system, where the page can offer it for download.
-bool WebBackend::capture(const std::string& path) {
-  if (!s_->renderer || s_->lost) {
-    engine::log("screenshot: %s not written: no WebGL context", path.c_str());
-    return false;
-  }
-  auto img = s_->renderer->readScreen();
-  std::string why;
-  if (engine::writePngFile(path, img->width, img->height, img->rgba.data(), &why)) return true;
-  engine::log("screenshot: %s not written: %s", path.c_str(), why.c_str());
-  return false;
-}
-
 // The context stays with the canvas, so the page keeps showing the last frame.
 void WebBackend::stop() {
-  if (!s_->context) return;
-  engine::AudioEngine::getInstance()->setBackend(nullptr);
-  s_->renderer.reset();
   s_->context = 0;
 }
 
@@ -203,19 +178,22 @@ using web::g_state;
 extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_input(int type, float fx, float fy) {
   if (!g_state || type < 0 || type >= static_cast<int>(std::size(web::kPageEvents))) return;
   auto& s = *g_state;
-  runner::ScriptEvent e;
+  runtime::ScriptEvent e;
   e.type = web::kPageEvents[type];
-  engine::Size design = engine::Director::getInstance()->getWinSize();
-  e.x = fx * design.width;
-  e.y = design.height - fy * design.height;
-  using T = runner::ScriptEvent::Type;
+  // The page gives positions as parts of the canvas; the canvas has the frame's pixels.
+  e.x = fx * static_cast<float>(s.width);
+  e.y = fy * static_cast<float>(s.height);
+  using T = runtime::ScriptEvent::Type;
+  e.inView = e.type == T::Down || e.type == T::Move || e.type == T::Up || e.type == T::Cancel;
   if (e.type == T::Background) {
     if (s.hidden) return;
     s.hidden = true;
-    // A touch held while the page goes away never gets its end.
+    // A touch held while the page goes away never gets its end: it is cancelled at the
+    // canvas's top-left corner.
     if (s.touching) {
-      runner::ScriptEvent c = e;
+      runtime::ScriptEvent c;
       c.type = T::Cancel;
+      c.y = engine::Director::getInstance()->getWinSize().height;
       s.input.push_back(c);
       s.touching = false;
     }
@@ -243,7 +221,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_dialog_answer(int kind, int index) {
 extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_context(int back) {
   if (!g_state) return;
   if (back) {
-    g_state->restored = true;
+    // A new context: the runtime makes its renderer again at the next frame drawn.
+    g_state->lost = false;
+    ++g_state->contextCount;
     return;
   }
   g_state->lost = true;

@@ -1,29 +1,35 @@
-// The browser backend: a WebGL 1 context on the page's canvas, mouse and touch as the finger,
-// Escape and the back gesture as the back key, page hidden and shown as background and
-// foreground, the in-page dialog, new tabs for web pages and the page title.
+// The browser backend: a WebGL 1 context on the page's canvas (lost and given back by the
+// browser), mouse and touch as the finger, Escape and the back gesture as the back key, page
+// hidden and shown as background and foreground, Web Audio, the store in local storage, the
+// in-page dialog, new tabs for web pages and the page title.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "runner/backend.h"
+#include "runtime/backend.h"
 
 namespace web {
 
-class WebBackend : public runner::Backend {
+class WebBackend : public runtime::Backend {
  public:
-  WebBackend();
+  // storeKey: the local storage item the store lives in.
+  explicit WebBackend(std::string storeKey);
   ~WebBackend() override;
 
-  bool start(const runner::RunOptions& opts, std::string* error) override;
-  void pollInput(std::vector<runner::ScriptEvent>& out) override;
-  // A page plays every frame it is given; headless (fast) runs draw the last of each batch.
-  bool needsDraw(bool screenshotDue) const override;
-  void beginDraw() override;
-  void endDraw() override;
-  bool capture(const std::string& path) override;
+  bool start(const runtime::RunOptions& opts, std::string* error) override;
+  // The canvas while the context is there. A page plays every frame it is given; headless
+  // (fast) runs draw the last of each batch.
+  std::optional<runtime::Surface> surface(runtime::SurfaceAsk ask) override;
+  // No program binaries, and one thread.
+  engine::GLFeatures glFeatures() const override { return {false, false}; }
+  void rendererMade(const engine::GLRenderer& renderer, bool again) override;
+  std::string rendererFailed(const std::string& why, bool again) override;
+  void pollInput(std::vector<runtime::ScriptEvent>& out) override;
   void stop() override;
+  std::unique_ptr<engine::AudioBackend> audioDevice() override;
+  std::shared_ptr<engine::StoreBackend> storeKeeper() override;
 
   void showMessageBox(const std::string& title, const std::string& text) override;
   bool openURL(const std::string& url) override;

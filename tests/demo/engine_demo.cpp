@@ -15,8 +15,8 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/skeleton_animation.h"
 #include "engine/scene/sprite.h"
-#include "runner/desktop_or_headless.h"
-#include "runner/run.h"
+#include "desktop_or_headless.h"
+#include "runtime/run.h"
 
 using namespace engine;
 
@@ -112,12 +112,12 @@ class DemoApp : public Application {
 }  // namespace
 
 int main(int argc, char** argv) {
-  runner::RunOptions opts;
-  int code = runner::parseCommandLine(argc, argv, opts, "engine-demo");
+  runtime::RunOptions opts;
+  int code = runtime::parseCommandLine(argc, argv, opts, "engine-demo");
   if (code >= 0) return code;
   FileUtils::getInstance()->setDefaultResourceRoot(PS_SOURCE_ASSETS "/DATA");
-  if (opts.storeFile.empty()) opts.storeFile = runner::defaultStoreFile("pretend-surgery-demo");
+  if (opts.storeFile.empty()) opts.storeFile = runtime::defaultStoreFile("pretend-surgery-demo");
   DemoApp app;
-  auto backend = runner::makeBackend(opts);
-  return runner::run(app, *backend, opts);
+  auto backend = runtime::makeBackend(opts);
+  return runtime::run(app, *backend, opts);
 }

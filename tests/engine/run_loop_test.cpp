@@ -8,11 +8,11 @@
 #include "engine/core/director.h"
 #include "engine/scene/layer.h"
 #include "headless/headless_backend.h"
-#include "runner/run.h"
+#include "runtime/run.h"
 #include "test_support.h"
 
 using namespace engine;
-using runner::ScriptEvent;
+using runtime::ScriptEvent;
 
 namespace {
 
@@ -41,14 +41,14 @@ class RunLoopTest : public testing_support::EngineTest {
  protected:
   TouchApp app;
   headless::HeadlessBackend backend;
-  runner::RunOptions opts;
-  runner::RunHooks hooks;
+  runtime::RunOptions opts;
+  runtime::RunHooks hooks;
 };
 
 TEST_F(RunLoopTest, TouchesInPixelsArriveInDesignPointsAndOutsideOnesAtTheEdge) {
   opts.frameWidth = 1080;
   opts.frameHeight = 1920;
-  runner::RunLoop loop(app, backend, opts, hooks);
+  runtime::RunLoop loop(app, backend, opts, hooks);
   ASSERT_EQ(loop.start(), -1);
   ASSERT_TRUE(loop.step());
   struct Case {
@@ -84,7 +84,7 @@ TEST_F(RunLoopTest, TouchesInPixelsArriveInDesignPointsAndOutsideOnesAtTheEdge) 
 }
 
 TEST_F(RunLoopTest, StepsAndInputOutsideARunAreDroppedWithOneLine) {
-  runner::RunLoop loop(app, backend, opts, hooks);
+  runtime::RunLoop loop(app, backend, opts, hooks);
   EXPECT_FALSE(loop.step());
   loop.touch(ScriptEvent::Type::Down, 0, 10, 10);
   EXPECT_EQ(countLogged("while the game is not running"), 1);
@@ -98,7 +98,7 @@ TEST_F(RunLoopTest, StepsAndInputOutsideARunAreDroppedWithOneLine) {
 
 TEST_F(RunLoopTest, StepReportsTheEndOfTheRun) {
   opts.until = 0.5;
-  runner::RunLoop loop(app, backend, opts, hooks);
+  runtime::RunLoop loop(app, backend, opts, hooks);
   ASSERT_EQ(loop.start(), -1);
   int steps = 1;
   while (loop.step()) ++steps;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "runner/script.h"
+#include "runtime/script.h"
 #include "test_support.h"
 
-using namespace runner;
+using namespace runtime;
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
-#include "android/phone_backend.h"
+#include "phone/phone_backend.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/scene/layer.h"
 #include "headless/egl_context.h"
-#include "runner/run.h"
+#include "runtime/run.h"
 #include "test_support.h"
 
 namespace {
@@ -33,8 +33,8 @@ class PhoneBackendTest : public testing_support::EngineTest {
   RedApp app;
   // No Java side here: the glue object's services do nothing.
   phone::PhoneBackend backend{std::make_shared<phone::JavaServices>(nullptr, nullptr)};
-  runner::RunOptions opts;
-  runner::RunHooks hooks;
+  runtime::RunOptions opts;
+  runtime::RunHooks hooks;
   void SetUp() override {
     EngineTest::SetUp();
     opts.frameWidth = kWidth;
@@ -55,7 +55,7 @@ TEST_F(PhoneBackendTest, AFrameIsDrawnIntoTheFramebufferTheHostHasBound) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
   ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
 
-  runner::RunLoop loop(app, backend, opts, hooks);
+  runtime::RunLoop loop(app, backend, opts, hooks);
   ASSERT_EQ(loop.start(), -1);
   ASSERT_TRUE(loop.step());
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -70,7 +70,7 @@ TEST_F(PhoneBackendTest, AFrameIsDrawnIntoTheFramebufferTheHostHasBound) {
 }
 
 TEST_F(PhoneBackendTest, WithNoContextCurrentFramesAreNotDrawnAndThatIsSaidOnce) {
-  runner::RunLoop loop(app, backend, opts, hooks);
+  runtime::RunLoop loop(app, backend, opts, hooks);
   ASSERT_EQ(loop.start(), -1);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.step());
   EXPECT_EQ(countLogged("phone: no GL context is current; frames are not drawn"), 1);

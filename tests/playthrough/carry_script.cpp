@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "desktop/sdl_input.h"
-#include "runner/script.h"
+#include "runtime/script.h"
 
 namespace {
 
-using runner::ScriptEvent;
+using runtime::ScriptEvent;
 using Type = ScriptEvent::Type;
 
 // A window ten times the design size: every point of a script (one decimal) is a whole pixel.
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string error;
-  auto script = runner::loadScript(argv[1], &error);
+  auto script = runtime::loadScript(argv[1], &error);
   if (!script) {
     std::fprintf(stderr, "carry_script: %s\n", error.c_str());
     return 2;
@@ -93,10 +93,12 @@ int main(int argc, char** argv) {
     }
     std::vector<ScriptEvent> out;
     for (const SDL_Event& sdl : clicksFor(e)) desktop::translateEvent(sdl, state, out);
+    // Placed in design points as the run places the window's touches.
+    for (ScriptEvent& placed : out) placed = desktop::inDesignPoints(placed, state);
     if (out.size() != 1 || !same(out[0], e)) {
       std::fprintf(stderr, "%s:%d: \"%s\" came out as %zu touches%s%s\n", argv[1], e.line,
-                   runner::formatEvent(e).c_str(), out.size(), out.empty() ? "" : ", first ",
-                   out.empty() ? "" : runner::formatEvent(out[0]).c_str());
+                   runtime::formatEvent(e).c_str(), out.size(), out.empty() ? "" : ", first ",
+                   out.empty() ? "" : runtime::formatEvent(out[0]).c_str());
       return 1;
     }
     out[0].time = e.time;
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
   }
   std::ofstream file(argv[2]);
   file << "# " << argv[1] << " played with click-to-carry (written by carry_script)\n";
-  for (const ScriptEvent& e : played) file << runner::formatEvent(e) << "\n";
+  for (const ScriptEvent& e : played) file << runtime::formatEvent(e) << "\n";
   if (!file) {
     std::fprintf(stderr, "carry_script: %s cannot be written\n", argv[2]);
     return 2;

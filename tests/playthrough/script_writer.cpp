@@ -37,12 +37,12 @@ void setUpDesign() {
 }
 
 std::string line(double t, Type type, engine::Vec2 p) {
-  runner::ScriptEvent e;
+  runtime::ScriptEvent e;
   e.time = t;
   e.type = type;
   e.x = p.x;
   e.y = p.y;
-  return runner::formatEvent(e) + "\n";
+  return runtime::formatEvent(e) + "\n";
 }
 
 std::string tap(double t, engine::Vec2 p, const std::string& note) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "play_plan.h"
-#include "runner/script.h"
+#include "runtime/script.h"
 
 namespace scriptwriter {
 
-using Type = runner::ScriptEvent::Type;
+using Type = runtime::ScriptEvent::Type;
 
 // The 768 x 1024 design and the asset pack, as the game runs the playthrough.
 void setUpDesign();

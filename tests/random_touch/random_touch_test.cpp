@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
-#include "runner/script.h"
+#include "runtime/script.h"
 #include "test_support.h"
 
 namespace {
 
-using runner::ScriptEvent;
+using runtime::ScriptEvent;
 using T = ScriptEvent::Type;
 
 constexpr double kCutEvery = 3.0;     // seconds of script between starting points
@@ -98,7 +98,7 @@ TEST_P(RandomTouchTest, NoStartingPointAndNoBurstStopsTheGame) {
   const Playthrough& p = GetParam();
   std::string file = std::string(PS_SOURCE_DIR "/tests/playthrough/") + p.script;
   std::string err;
-  auto script = runner::loadScript(file, &err);
+  auto script = runtime::loadScript(file, &err);
   ASSERT_TRUE(script) << err;
   const auto& events = script->events;
   ASSERT_FALSE(events.empty());
@@ -125,7 +125,7 @@ TEST_P(RandomTouchTest, NoStartingPointAndNoBurstStopsTheGame) {
     run.insert(run.end(), extra.begin(), extra.end());
     std::string text = "# " + std::string(p.script) + " up to " + std::to_string(start) +
                        " s, then random events\n";
-    for (const auto& e : run) text += runner::formatEvent(e) + "\n";
+    for (const auto& e : run) text += runtime::formatEvent(e) + "\n";
     std::string path = dir + "/run.txt";
     testing_support::writeFile(path, text);
     double until = run.back().time + 1;

@@ -1,13 +1,14 @@
-// Desktop input: SDL events become the runner's touches (in design points), back key,
+// Desktop input: SDL events become the run's touches (placed in design points as the runtime
+// places them), back key,
 // background and foreground; and the window's size fits the screen.
 #include <gtest/gtest.h>
 
 #include "desktop/gl_window.h"
-#include "desktop/letterbox.h"
 #include "desktop/sdl_input.h"
+#include "runtime/view_points.h"
 
 using namespace desktop;
-using Type = runner::ScriptEvent::Type;
+using Type = runtime::ScriptEvent::Type;
 
 namespace {
 
@@ -60,14 +61,15 @@ struct Want {
 
 void expectTranslated(const std::vector<SDL_Event>& in, InputState& s,
                       const std::vector<Want>& want) {
-  std::vector<runner::ScriptEvent> out;
+  std::vector<runtime::ScriptEvent> out;
   for (const auto& e : in) translateEvent(e, s, out);
   ASSERT_EQ(out.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(out[i].type, want[i].type);
-    EXPECT_FLOAT_EQ(out[i].x, want[i].x);
-    EXPECT_FLOAT_EQ(out[i].y, want[i].y);
+    runtime::ScriptEvent placed = inDesignPoints(out[i], s);
+    EXPECT_EQ(placed.type, want[i].type);
+    EXPECT_FLOAT_EQ(placed.x, want[i].x);
+    EXPECT_FLOAT_EQ(placed.y, want[i].y);
   }
 }
 
@@ -122,7 +124,7 @@ TEST(DesktopInput, ACarriedTouchIsCancelledWhenCarryingStopsOrTheWindowGoes) {
     InputState s = carrying();
     s.windowWidth = 384;
     s.windowHeight = 512;
-    std::vector<runner::ScriptEvent> out;
+    std::vector<runtime::ScriptEvent> out;
     for (const auto& e : {mouse(SDL_MOUSEBUTTONDOWN, 100, 50), mouse(SDL_MOUSEBUTTONUP, 100, 50),
                           mouse(SDL_MOUSEMOTION, 110, 60)})
       translateEvent(e, s, out);
@@ -176,15 +178,16 @@ TEST(DesktopInput, MinimisingIsTheBackgroundAndRestoringTheForeground) {
 
 TEST(DesktopInput, ResizingChangesTheScaleAndQuittingIsNoted) {
   InputState s;
-  std::vector<runner::ScriptEvent> out;
+  std::vector<runtime::ScriptEvent> out;
   translateEvent(window(SDL_WINDOWEVENT_SIZE_CHANGED, 1536, 2048), s, out);
   translateEvent(mouse(SDL_MOUSEBUTTONDOWN, 1536, 1024), s, out);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   translateEvent(quit, s, out);
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_FLOAT_EQ(out[0].x, 768);
-  EXPECT_FLOAT_EQ(out[0].y, 512);
+  runtime::ScriptEvent placed = inDesignPoints(out[0], s);
+  EXPECT_FLOAT_EQ(placed.x, 768);
+  EXPECT_FLOAT_EQ(placed.y, 512);
   EXPECT_TRUE(s.resized);
   EXPECT_TRUE(s.quit);
 }
@@ -217,7 +220,7 @@ TEST(DesktopInput, F11AndAltEnterAskForFullScreenAndPlainEnterDoesNot) {
                {SDLK_f, 0, false}};
   for (const auto& c : cases) {
     InputState s;
-    std::vector<runner::ScriptEvent> out;
+    std::vector<runtime::ScriptEvent> out;
     SDL_Event e = key(c.key);
     e.key.keysym.mod = c.mod;
     translateEvent(e, s, out);
@@ -237,7 +240,7 @@ TEST(DesktopWindow, ThePictureKeepsTheFramesShapeBetweenBars) {
       {1, 1000, 768, 1024, 0, 499, 1, 1},  // never nothing at all
   };
   for (const auto& c : cases) {
-    SDL_Rect r = letterbox(c.aw, c.ah, c.fw, c.fh);
+    runtime::Box r = runtime::letterbox(c.aw, c.ah, c.fw, c.fh);
     EXPECT_EQ((std::vector<int>{r.x, r.y, r.w, r.h}), (std::vector<int>{c.x, c.y, c.w, c.h}))
         << c.aw << "x" << c.ah;
   }

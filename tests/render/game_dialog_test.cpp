@@ -7,12 +7,12 @@
 #include "test_support.h"
 
 using desktop::GameDialog;
-using Type = runner::ScriptEvent::Type;
+using Type = runtime::ScriptEvent::Type;
 
 namespace {
 
-runner::ScriptEvent touchAt(Type type, engine::Vec2 p) {
-  runner::ScriptEvent e;
+runtime::ScriptEvent touchAt(Type type, engine::Vec2 p) {
+  runtime::ScriptEvent e;
   e.type = type;
   e.x = p.x;
   e.y = p.y;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/render/texture.h"
-#include "headless/offscreen_gl.h"
+#include "offscreen_gl.h"
 #include "test_support.h"
 
 namespace render_testing {

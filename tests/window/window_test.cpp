@@ -11,9 +11,11 @@
 #include "desktop/desktop_backend.h"
 #include "engine/io/image_decoder.h"
 #include "engine/scene/layer.h"
+#include "runtime/frame.h"
+#include "runtime/view_points.h"
 #include "test_support.h"
 
-using Type = runner::ScriptEvent::Type;
+using Type = runtime::ScriptEvent::Type;
 
 namespace {
 
@@ -25,23 +27,28 @@ class WindowTest : public testing_support::EngineTest {
     d->setFrameSize({768, 1024});
     d->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
     backend = std::make_unique<desktop::DesktopBackend>(desktop::WindowPrefs{600, 800, false});
-    runner::RunOptions opts;
+    runtime::RunOptions opts;
     std::string error;
     ASSERT_TRUE(backend->start(opts, &error)) << error;
     window = SDL_GL_GetCurrentWindow();
     ASSERT_NE(window, nullptr);
+    auto surface = backend->surface(runtime::SurfaceAsk::AtStart);
+    ASSERT_TRUE(surface);
+    screen = runtime::Frame::create(*surface, {}, {}, &error);
+    ASSERT_TRUE(screen) << error;
     runScene(engine::Scene::create());
     auto white = engine::LayerColor::create({255, 255, 255, 255});
     engine::Director::getInstance()->getRunningScene()->addChild(white);
   }
   void TearDown() override {
+    screen.reset();
     backend.reset();
     EngineTest::TearDown();
   }
   // Lets the window system deliver what was asked for (within 3 s, however busy the machine),
   // then a little more, taking the backend's input all along.
   void pollUntil(const std::function<bool()>& done) {
-    std::vector<runner::ScriptEvent> out;
+    std::vector<runtime::ScriptEvent> out;
     int settle = 5;
     for (int i = 0; i < 150 && settle > 0; ++i) {
       SDL_Delay(20);
@@ -91,13 +98,14 @@ class WindowTest : public testing_support::EngineTest {
   // The second of two frames: the window's buffers take a new size at a swap.
   std::shared_ptr<engine::Image> frame() {
     for (int i = 0; i < 2; ++i) {
-      backend->beginDraw();
+      auto surface = backend->surface(runtime::SurfaceAsk::FrameWithPicture);
+      screen->begin(*surface, 768, 1024);
       engine::Director::getInstance()->drawScene();
-      backend->endDraw();
+      screen->end(backend->overlay());
       if (i == 0) backend->waitForNextFrame(0);
     }
     std::string file = tempDir + "/frame.png";
-    EXPECT_TRUE(backend->capture(file));
+    EXPECT_TRUE(screen->capture(file));
     std::string why;
     auto img = engine::decodePngFile(file, &why);
     EXPECT_TRUE(img) << why;
@@ -108,9 +116,17 @@ class WindowTest : public testing_support::EngineTest {
                        [this](int b) { answers.push_back(b); });
     backend->pollInput(events);
   }
+  // Where the game would see a touch of the window's, as the run places it.
+  engine::Vec2 inDesign(const runtime::ScriptEvent& e) const {
+    engine::Size view = *backend->viewSize();
+    runtime::ViewArea area{
+        static_cast<int>(view.width), static_cast<int>(view.height), 768, 1024, {768, 1024}};
+    return *runtime::toDesign(area, e.x, e.y, false);
+  }
   std::unique_ptr<desktop::DesktopBackend> backend;
+  std::unique_ptr<runtime::Frame> screen;
   SDL_Window* window = nullptr;
-  std::vector<runner::ScriptEvent> events;
+  std::vector<runtime::ScriptEvent> events;
   std::vector<int> answers;
 };
 
@@ -131,8 +147,8 @@ TEST_F(WindowTest, AWiderWindowShowsThePictureInShapeBetweenBarsAndTouchesMapInt
   click(500, 400);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].type, Type::Down);
-  EXPECT_FLOAT_EQ(events[0].x, 384);
-  EXPECT_FLOAT_EQ(events[0].y, 1024 - 400 * 1024 / 800.f);
+  EXPECT_FLOAT_EQ(inDesign(events[0]).x, 384);
+  EXPECT_FLOAT_EQ(inDesign(events[0]).y, 1024 - 400 * 1024 / 800.f);
 }
 
 TEST_F(WindowTest, ATallerWindowPutsTheBarsAboveAndBelow) {

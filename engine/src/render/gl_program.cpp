@@ -3,9 +3,7 @@
 #include "render/gl_program.h"
 
 #include <GLES2/gl2.h>
-#ifndef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
-#endif
 
 #include <cstring>
 #include <vector>
@@ -93,17 +91,14 @@ std::string glString(GLenum name) {
   return s ? s : "";
 }
 
-// GL ES 3 has program binaries; WebGL and the desktop GL 3.0 fallback do not.
+// GL ES 3 has program binaries; the desktop GL 3.0 fallback does not (nor WebGL, whose
+// platform says so before a cache folder is given).
 bool programBinariesWork() {
-#ifdef __EMSCRIPTEN__
-  return false;
-#else
   std::string v = glString(GL_VERSION);
   if (v.rfind("OpenGL ES ", 0) != 0 || v.size() < 11 || v[10] < '3' || v[10] > '9') return false;
   GLint formats = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
   return formats > 0;
-#endif
 }
 
 void fill(SpriteProgram& out, GLuint p) {
@@ -112,7 +107,6 @@ void fill(SpriteProgram& out, GLuint p) {
   out.uTexture = glGetUniformLocation(p, "uTexture");
 }
 
-#ifndef __EMSCRIPTEN__
 GLuint loadSaved(const SavedProgram& saved, std::string* damage) {
   GLuint p = glCreateProgram();
   glProgramBinary(p, saved.format, saved.bytes.data(), static_cast<GLsizei>(saved.bytes.size()));
@@ -138,7 +132,6 @@ void save(GLuint p, const std::string& file, const std::string& key) {
   if (saved.bytes.empty() || !writeSavedProgram(file, key, saved, &why))
     log("renderer: shader program not saved in %s (%s)", file.c_str(), why.c_str());
 }
-#endif
 
 }  // namespace
 
@@ -150,7 +143,6 @@ bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::strin
   const std::string key = cached ? glString(GL_VENDOR) + "\n" + glString(GL_RENDERER) + "\n" +
                                        glString(GL_VERSION) + "\n" + vsSource + fsSource
                                  : std::string();
-#ifndef __EMSCRIPTEN__
   if (cached) {
     std::string damage;
     auto saved = readSavedProgram(cacheFile, key, &damage);
@@ -162,7 +154,6 @@ bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::strin
       log("renderer: the saved shader program %s is not used (%s); building it again",
           cacheFile.c_str(), damage.c_str());
   }
-#endif
   GLuint vs = compile(GL_VERTEX_SHADER, vsSource, error);
   if (!vs) return false;
   GLuint fs = compile(GL_FRAGMENT_SHADER, fsSource, error);
@@ -171,9 +162,7 @@ bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::strin
     return false;
   }
   GLuint p = glCreateProgram();
-#ifndef __EMSCRIPTEN__
   if (cached) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-#endif
   glAttachShader(p, vs);
   glAttachShader(p, fs);
   glBindAttribLocation(p, kAttribPosition, "aPosition");
@@ -190,9 +179,7 @@ bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::strin
     return false;
   }
   fill(out, p);
-#ifndef __EMSCRIPTEN__
   if (cached) save(p, cacheFile, key);
-#endif
   return true;
 }
 

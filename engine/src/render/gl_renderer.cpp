@@ -73,16 +73,17 @@ bool sameColor(Color4F a, Color4F b) {
 }
 }  // namespace
 
-std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error,
-                                               const std::string& programCache) {
+std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error, const std::string& programCache,
+                                               GLFeatures features) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   if (!version) {
     if (error) *error = "no GL context is current";
     return nullptr;
   }
   gl::SpriteProgram tinted, plain;
-  auto cacheFile = [&programCache](const char* name) {
-    return programCache.empty() ? std::string() : programCache + "/" + name;
+  auto cacheFile = [&programCache, features](const char* name) {
+    if (programCache.empty() || !features.programBinaries) return std::string();
+    return programCache + "/" + name;
   };
   if (!gl::buildSpriteProgram(tinted, error, cacheFile("sprite-program.bin"), true)) return nullptr;
   if (!gl::buildSpriteProgram(plain, error, cacheFile("plain-sprite-program.bin"), false)) {

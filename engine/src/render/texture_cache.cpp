@@ -83,11 +83,19 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   return tex;
 }
 
+namespace {
+bool& decodeAhead() {
+  static bool on = true;
+  return on;
+}
+}  // namespace
+
+void TextureCache::setDecodeAhead(bool on) {
+  decodeAhead() = on;
+}
+
 void TextureCache::prefetch(const std::string& name) {
-#ifdef __EMSCRIPTEN__
-  // The browser build runs on one thread: the picture decodes when it is asked for.
-  (void)name;
-#else
+  if (!decodeAhead()) return;
   if (textures_.count(name) || failed_.count(name) || prefetched_.count(name)) return;
   auto* files = FileUtils::getInstance();
   if (!files->isFileExist(name)) return;  // said when it is asked for
@@ -102,7 +110,6 @@ void TextureCache::prefetch(const std::string& name) {
   } catch (const std::system_error&) {
     // No thread to be had: the picture decodes when it is asked for.
   }
-#endif
 }
 
 std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, const std::string& name,

@@ -23,13 +23,21 @@ struct ScreenQuad;
 
 namespace engine {
 
+// What a GL context offers beyond GL ES 2, as the platform that made it knows: a browser's
+// WebGL has no program binaries, and its page runs on one thread.
+struct GLFeatures {
+  bool programBinaries = true;  // linked programs can be saved and loaded again (GL ES 3)
+  bool threads = true;          // pictures may decode on threads of their own
+};
+
 class GLRenderer : public Renderer {
  public:
   // nullptr, with *error saying why, when the context cannot run the sprite shader.
   // programCache: a folder where the linked shader programs are kept between runs (none if
-  // empty).
+  // empty, or when the context has no program binaries).
   static std::unique_ptr<GLRenderer> create(std::string* error,
-                                            const std::string& programCache = {});
+                                            const std::string& programCache = {},
+                                            GLFeatures features = {});
   ~GLRenderer() override;
   GLRenderer(const GLRenderer&) = delete;
   GLRenderer& operator=(const GLRenderer&) = delete;

@@ -23,7 +23,10 @@ class TextureCache {
   // Starts decoding picture `name` on a thread of its own, for a picture asked for soon (the
   // first scene's, decoded while the window opens). Asking for it then waits for those pixels,
   // or decodes afresh should the name have come to mean another file meanwhile.
+  // Without threads (setDecodeAhead(false): a browser's page) it does nothing, and the picture
+  // decodes when it is asked for.
   void prefetch(const std::string& name);
+  static void setDecodeAhead(bool on);
   // nullptr when the name cannot be loaded (no placeholder).
   std::shared_ptr<Texture> tryAddImage(const std::string& name);
   std::shared_ptr<Texture> placeholder();

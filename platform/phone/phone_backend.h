@@ -1,0 +1,36 @@
+// The backend of a phone: the Java side owns the GL surface and calls step() from its render
+// thread with the context current; frames are drawn only while a context is current (a JVM
+// with no view runs the game undrawn). Sound, the store, message boxes and web pages go to the
+// glue object.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "phone/java_services.h"
+#include "runtime/backend.h"
+
+namespace phone {
+
+class PhoneBackend final : public runtime::Backend {
+ public:
+  explicit PhoneBackend(std::shared_ptr<JavaServices> services);
+  ~PhoneBackend() override;
+  bool start(const runtime::RunOptions& opts, std::string* error) override;
+  // The framebuffer the host has bound, while a context is current (looked at each frame).
+  std::optional<runtime::Surface> surface(runtime::SurfaceAsk ask) override;
+  std::string rendererFailed(const std::string& why, bool again) override;
+  std::unique_ptr<engine::AudioBackend> audioDevice() override;
+  std::shared_ptr<engine::StoreBackend> storeKeeper() override;
+
+  void showMessageBox(const std::string& title, const std::string& text) override;
+  bool openURL(const std::string& url) override;
+  const char* name() const override { return "phone"; }
+
+ private:
+  std::shared_ptr<JavaServices> services_;
+  int width_ = 0, height_ = 0;
+  bool saidUndrawn_ = false;
+};
+
+}  // namespace phone

@@ -1,0 +1,49 @@
+// The runner's command line, shared by the game and the demo: one parser, one set of options.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/script.h"
+
+namespace runtime {
+
+struct RunOptions {
+  bool headless = false;
+  int frameWidth = 768, frameHeight = 1024;
+  std::string scriptFile;
+  std::string recordFile;
+  std::optional<double> until;
+  std::vector<std::pair<double, std::string>> screenshots;  // game time, file
+  std::optional<uint32_t> seed;
+  bool logTime = false;
+  bool traceAudio = false;
+  std::string storeFile;
+  // Where the renderer keeps its linked shader programs between runs (none if empty); the
+  // window's start-up sets it, no option does.
+  std::string programCache;
+  Script script;  // read from scriptFile before anything runs
+};
+
+// Parses argv into opts; `extra` adds an application's own options. Returns -1 to go on, or
+// the exit code (0 after --help, 2 after a wrong option or an unreadable script, with the
+// message printed).
+int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string& appName,
+                     const std::function<void(CLI::App&)>& extra = {});
+
+// "768x1024": two whole numbers of pixels, each 1 to 16384, and nothing else.
+bool parseSize(const std::string& text, int* w, int* h);
+
+// A finite number of seconds, 0 or more (CLI11's number checks let "nan" and "inf" through).
+const CLI::Validator& nonNegativeSeconds();
+
+// The default store file: $XDG_DATA_HOME (or ~/.local/share)/pretend-surgery/UserDefault.json.
+std::string defaultStoreFile(const std::string& appFolder);
+
+}  // namespace runtime
