@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "GameApp.h"
-#include "HostLayer.h"
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
 #include "engine/log.h"
 #include "headless/headless_backend.h"
 #include "headless/offscreen_gl.h"
+#include "host/HostLayer.h"
 #include "runner/run.h"
+#include "shell/GameApp.h"
 
 namespace {
 

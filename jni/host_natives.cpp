@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "HostCallbacks.h"
 #include "android/jni_support.h"
 #include "android/phone_glue.h"
 #include "engine/log.h"
+#include "host/HostCallbacks.h"
 #include "host_classes.h"
 
 namespace {

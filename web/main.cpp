@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "GameApp.h"
-#include "GameSettings.h"
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/store.h"
 #include "runner/options.h"
 #include "runner/run.h"
+#include "shell/GameApp.h"
+#include "shell/GameSettings.h"
 #include "web/local_storage.h"
 #include "web/page_loop.h"
 #include "web/web_backend.h"
