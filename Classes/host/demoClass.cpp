@@ -6,7 +6,6 @@
 
 #include "engine/core/application.h"
 #include "host/HostLayer.h"
-#include "shell/GameApp.h"
 
 void callHost(const HostMethod& method, const std::vector<std::string>& args) {
   if (HostLayer* host = HostLayer::current()) host->callStatic(method, args);
@@ -21,6 +20,6 @@ void demoClass::Promotion_HideMoreButton() {
 }
 
 void demoClass::ShowFullScreenAd() {
-  if (auto* app = dynamic_cast<GameApp*>(engine::Application::getInstance()))
+  if (auto* app = dynamic_cast<FullScreenAdApp*>(engine::Application::getInstance()))
     app->showFullScreenAd();
 }

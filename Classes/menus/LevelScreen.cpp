@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "hints/HintAnimation.h"
 #include "host/demoClass.h"
-#include "menus/MainScreen.h"
+#include "menus/MenuScenes.h"
 #include "shell/Globals.h"
 #include "shell/Levels.h"
 #include "shell/SceneHelpers.h"
@@ -33,6 +33,10 @@ bool isActive(const Sprite* arrow) {
 }
 
 }  // namespace
+
+std::shared_ptr<Scene> levelScreenScene() {
+  return LevelScreen::createScene();
+}
 
 // One arrow: the way it pages, the level at which it dims, and the arrow on the other side.
 struct LevelScreen::Arrow {
@@ -111,11 +115,10 @@ void LevelScreen::onHomeButton() {
   DisableTouch();
   TapSound();
   TapEffect(home);
-  home->runAction(
-      Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
-                         Director::getInstance()->replaceScene(
-                             TransitionRoundFade::create(1.0f, MainScreen::createScene()));
-                       })));
+  home->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+                                     Director::getInstance()->replaceScene(
+                                         TransitionRoundFade::create(1.0f, mainScreenScene()));
+                                   })));
 }
 
 void LevelScreen::onCard() {
@@ -159,5 +162,5 @@ std::vector<HintStroke> LevelScreen::idleGesture() const {
 void LevelScreen::onBackKey() {
   unscheduleAllCallbacks();
   DisableTouch();
-  Director::getInstance()->replaceScene(TransitionFade::create(1.0f, MainScreen::createScene()));
+  Director::getInstance()->replaceScene(TransitionFade::create(1.0f, mainScreenScene()));
 }

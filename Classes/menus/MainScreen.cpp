@@ -16,7 +16,7 @@
 #include "host/HostLayer.h"
 #include "host/NativeAlert.h"
 #include "host/demoClass.h"
-#include "menus/LevelScreen.h"
+#include "menus/MenuScenes.h"
 #include "shell/GameSettings.h"
 #include "shell/Globals.h"
 #include "shell/SceneHelpers.h"
@@ -58,6 +58,10 @@ void openStorePage(const std::string& url) {
 }
 
 }  // namespace
+
+std::shared_ptr<Scene> mainScreenScene() {
+  return MainScreen::createScene();
+}
 
 bool MainScreen::init() {
   initMenuLayer("MainScreen");
@@ -151,11 +155,10 @@ void MainScreen::onPlayButton() {
   DisableTouch();
   AddParticle(this, "ToolCompleteParticle.plist", play->getPosition(), false, true, 15);
   PlayEffect("PARTICLE 1.mp3");
-  play->runAction(Sequence::create(ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1.0f),
-                                   CallFunc::create([] {
-                                     Director::getInstance()->replaceScene(
-                                         TransitionFade::create(1.0f, LevelScreen::createScene()));
-                                   })));
+  play->runAction(Sequence::create(
+      ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1.0f), CallFunc::create([] {
+        Director::getInstance()->replaceScene(TransitionFade::create(1.0f, levelScreenScene()));
+      })));
 }
 
 // A child who does not know where to start is shown the play button.

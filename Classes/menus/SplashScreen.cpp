@@ -5,7 +5,7 @@
 #include "engine/io/store.h"
 #include "engine/render/texture_cache.h"
 #include "host/demoClass.h"
-#include "menus/MainScreen.h"
+#include "menus/MenuScenes.h"
 #include "shell/SceneHelpers.h"
 #include "shell/StoreKeys.h"
 
@@ -41,5 +41,5 @@ void SplashScreen::CheckOBB() {
 void SplashScreen::RunMyScene(float) {
   demoClass::Initialize_AdmobBanner();
   demoClass::LoadPromotion();
-  Director::getInstance()->replaceScene(MainScreen::createScene());
+  Director::getInstance()->replaceScene(mainScreenScene());
 }

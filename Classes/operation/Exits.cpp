@@ -5,7 +5,7 @@
 #include "engine/core/director.h"
 #include "engine/core/transition.h"
 #include "host/demoClass.h"
-#include "menus/LevelScreen.h"
+#include "menus/MenuScenes.h"
 #include "operation/OperationScene.h"
 #include "shell/SceneHelpers.h"
 
@@ -38,7 +38,7 @@ void OperationScene::exitWithAd() {
   DisableTouch();
   demoClass::ShowFullScreenAd();
   engine::Director::getInstance()->replaceScene(
-      engine::TransitionFade::create(kExitFade, LevelScreen::createScene()));
+      engine::TransitionFade::create(kExitFade, levelScreenScene()));
 }
 
 void OperationScene::exitWithRoundFade() {
@@ -46,7 +46,7 @@ void OperationScene::exitWithRoundFade() {
   leaving_ = true;
   DisableTouch();
   engine::Director::getInstance()->replaceScene(
-      TransitionRoundFade::create(kExitFade, LevelScreen::createScene()));
+      TransitionRoundFade::create(kExitFade, levelScreenScene()));
 }
 
 }  // namespace operation

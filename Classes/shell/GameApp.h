@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/core/application.h"
+#include "host/demoClass.h"
 
-class GameApp : public engine::Application {
+class GameApp : public engine::Application, public FullScreenAdApp {
  public:
   // The id of a language code not in the list.
   static constexpr int kUnknownLanguageId = 13;
@@ -23,7 +24,7 @@ class GameApp : public engine::Application {
   // The code at `id` in the language list; empty outside it and where the list holds a blank.
   static std::string languageCodeFor(int id);
   // The host's full-screen ad.
-  void showFullScreenAd();
+  void showFullScreenAd() override;
 };
 
 // The start-up hook's work: one log line under the tag "main", then the one GameApp, which
