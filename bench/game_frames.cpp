@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "GameApp.h"
-#include "GameSettings.h"
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/renderer.h"
 #include "headless/headless_backend.h"
 #include "runtime/run.h"
 #include "runtime/script.h"
+#include "shell/GameApp.h"
+#include "shell/GameSettings.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "GameApp.h"
-#include "HostLayer.h"
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
 #include "engine/log.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "headless/headless_backend.h"
+#include "host/HostLayer.h"
 #include "runtime/run.h"
+#include "shell/GameApp.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The ways out of an operation: the level button (bounce, ad, fade), the back key (at once,
 // ad, fade) and the end of the operation (round fade, no ad). Whichever comes first wins.
-#include "LevelScreen.h"
-#include "SceneHelpers.h"
-#include "TransitionRoundFade.h"
-#include "demoClass.h"
+#include "actions/TransitionRoundFade.h"
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/transition.h"
+#include "host/demoClass.h"
+#include "menus/MenuScenes.h"
 #include "operation/OperationScene.h"
+#include "shell/SceneHelpers.h"
 
 namespace operation {
 
@@ -38,7 +38,7 @@ void OperationScene::exitWithAd() {
   DisableTouch();
   demoClass::ShowFullScreenAd();
   engine::Director::getInstance()->replaceScene(
-      engine::TransitionFade::create(kExitFade, LevelScreen::createScene()));
+      engine::TransitionFade::create(kExitFade, levelScreenScene()));
 }
 
 void OperationScene::exitWithRoundFade() {
@@ -46,7 +46,7 @@ void OperationScene::exitWithRoundFade() {
   leaving_ = true;
   DisableTouch();
   engine::Director::getInstance()->replaceScene(
-      TransitionRoundFade::create(kExitFade, LevelScreen::createScene()));
+      TransitionRoundFade::create(kExitFade, levelScreenScene()));
 }
 
 }  // namespace operation

@@ -2,7 +2,7 @@
 // the finger's strokes in the layer's points.
 #include <algorithm>
 
-#include "HintAnimation.h"
+#include "hints/HintAnimation.h"
 #include "operation/OperationScene.h"
 
 namespace operation {

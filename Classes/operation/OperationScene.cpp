@@ -1,12 +1,12 @@
 // The operation frame's build step, screen class, listeners, touch gate and touch handlers.
 #include "operation/OperationScene.h"
 
-#include "HintAnimation.h"
-#include "IdleHint.h"
-#include "SceneHelpers.h"
-#include "ScreenClass.h"
 #include "engine/core/director.h"
 #include "engine/log.h"
+#include "hints/HintAnimation.h"
+#include "hints/IdleHint.h"
+#include "shell/SceneHelpers.h"
+#include "shell/ScreenClass.h"
 
 namespace operation {
 

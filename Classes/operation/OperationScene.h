@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "SceneHelpers.h"
 #include "engine/core/events.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "operation/ToolRow.h"
+#include "shell/SceneHelpers.h"
 
 class HintAnimation;
 class IdleHint;

@@ -1,9 +1,9 @@
 // The end of a step: the completion feedback, the used icon sinking out of the panel while the
 // next one slides in, and the end of the whole operation.
-#include "SceneHelpers.h"
-#include "Storyboard.h"
 #include "engine/actions/actions.h"
 #include "operation/OperationScene.h"
+#include "shell/SceneHelpers.h"
+#include "storyboard/Storyboard.h"
 
 namespace operation {
 

@@ -2,10 +2,10 @@
 // by the tool's row, releasing it, and the target markers and hints the row names.
 #include <algorithm>
 
-#include "HintAnimation.h"
-#include "SceneHelpers.h"
 #include "engine/actions/actions.h"
+#include "hints/HintAnimation.h"
 #include "operation/OperationScene.h"
+#include "shell/SceneHelpers.h"
 
 namespace operation {
 

@@ -2,9 +2,9 @@
 // spots, and the order of its touch tests around the frame's.
 #include "phase1/Phase1.h"
 
-#include "SceneHelpers.h"
-#include "ScreenClass.h"
 #include "engine/core/director.h"
+#include "shell/SceneHelpers.h"
+#include "shell/ScreenClass.h"
 
 using engine::Vec2;
 

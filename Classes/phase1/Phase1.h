@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "SceneFactories.h"
-#include "phase1/HeartOperation.h"
+#include "heart/HeartOperation.h"
+#include "shell/SceneFactories.h"
 
 // A pair of dirt spots in the zoom popup, cleaned by one tool spot by spot.
 struct DirtPairValues {

@@ -1,9 +1,9 @@
 // Phase1's tool table: one row per tool, in panel order, with its pictures, anchors, active
 // areas, markers and the step it plays; and the dirt-spot step of the zoom popup.
-#include "SceneHelpers.h"
 #include "engine/actions/actions.h"
 #include "engine/log.h"
 #include "phase1/Phase1.h"
+#include "shell/SceneHelpers.h"
 
 using engine::Rect;
 using engine::Sprite;

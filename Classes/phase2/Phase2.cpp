@@ -2,10 +2,10 @@
 // the heart is repaired, and the order of its touch tests around the frame's.
 #include "phase2/Phase2.h"
 
-#include "SceneHelpers.h"
-#include "ScreenClass.h"
 #include "engine/core/director.h"
-#include "phase1/HeartActions.h"
+#include "heart/HeartActions.h"
+#include "shell/SceneHelpers.h"
+#include "shell/ScreenClass.h"
 
 using engine::Sprite;
 using engine::Vec2;

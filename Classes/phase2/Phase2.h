@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "SceneFactories.h"
-#include "phase1/HeartOperation.h"
+#include "heart/HeartOperation.h"
+#include "shell/SceneFactories.h"
 
 class Phase2 : public heart::HeartOperation, public SceneFactories<Phase2> {
  public:

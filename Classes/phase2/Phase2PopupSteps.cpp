@@ -1,9 +1,9 @@
 // Phase2's repair in the zoom popup: the swab, the two clips, the sealing sweeps, the sore piece
 // taken out and handed to the assistant, the patch, four stitches and the medicine drop.
-#include "SceneHelpers.h"
 #include "engine/actions/actions.h"
-#include "phase1/HeartActions.h"
+#include "heart/HeartActions.h"
 #include "phase2/Phase2.h"
+#include "shell/SceneHelpers.h"
 
 using namespace engine;
 using operation::MarkerDef;

@@ -2,13 +2,13 @@
 // pictures the steps show (tool effects, stomach, germs, plate, dirt, dust) and the insect popup.
 #include "phase3/Phase3.h"
 
-#include "Globals.h"
-#include "ImageChange.h"
-#include "SceneHelpers.h"
-#include "ScreenClass.h"
+#include "actions/ImageChange.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/core/director.h"
+#include "shell/Globals.h"
+#include "shell/SceneHelpers.h"
+#include "shell/ScreenClass.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // Phase3's cleaning: the shower over the belly, the tweezers that take out the duck, the sucker
 // for the gunk, drops on the sore spots, and the powder dusted on and spread thin.
-#include "ImageChange.h"
+#include "actions/ImageChange.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "phase3/Phase3.h"

@@ -1,13 +1,13 @@
 // Phase3's examination: stethoscope, thermometer and scanner rest on their targets while their
 // read-outs play; the X-ray camera is stood by the bed and pressed; then the six germs are
 // carried from the opened stomach to the plate and burst there.
-#include "HintAnimation.h"
-#include "ImageChange.h"
-#include "SceneHelpers.h"
+#include "actions/ImageChange.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/core/director.h"
+#include "hints/HintAnimation.h"
 #include "phase3/Phase3.h"
+#include "shell/SceneHelpers.h"
 
 using namespace engine;
 

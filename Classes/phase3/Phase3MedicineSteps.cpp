@@ -1,10 +1,10 @@
 // Phase3's last steps: the magnifier opens the insect popup, the insects are squashed, the
 // bottle fills the spoon, the spoon gives the medicine, and the boy's final picture ends it.
-#include "HintAnimation.h"
-#include "SceneHelpers.h"
-#include "ScreenClass.h"
 #include "engine/actions/actions.h"
+#include "hints/HintAnimation.h"
 #include "phase3/Phase3.h"
+#include "shell/SceneHelpers.h"
+#include "shell/ScreenClass.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 // Phase3's tool table (picture, anchor, active area, tip, rings and step of each tool) and the
 // order in which its touch handlers test the germs, the plate, the bottle, the panel and tool 4.
-#include "HintAnimation.h"
-#include "SceneHelpers.h"
 #include "engine/scene/particle_system.h"
+#include "hints/HintAnimation.h"
 #include "phase3/Phase3.h"
+#include "shell/SceneHelpers.h"
 
 using engine::Sprite;
 using engine::Vec2;

@@ -1,6 +1,6 @@
 // Phase4's steps on the leg before the popup: the scrape wiped and sprayed, the cut painted
 // open on a copy of the leg, and the two hooks that hold it open.
-#include "ImageChange.h"
+#include "actions/ImageChange.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/log.h"

@@ -2,11 +2,11 @@
 // eight tools, the wound, stitch and bandage pictures, and the bone popup.
 #include "phase4/Phase4.h"
 
-#include "Globals.h"
-#include "SceneHelpers.h"
 #include "engine/actions/actions.h"
 #include "engine/actions/animate.h"
 #include "engine/core/director.h"
+#include "shell/Globals.h"
+#include "shell/SceneHelpers.h"
 
 using namespace engine;
 

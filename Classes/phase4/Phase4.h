@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "SceneFactories.h"
 #include "operation/OperationScene.h"
+#include "shell/SceneFactories.h"
 
 class Phase4 : public operation::OperationScene, public SceneFactories<Phase4> {
  public:

@@ -2,9 +2,9 @@
 // area, tip offset, clamp, the rings it shows at the pick and the step it plays.
 #include <array>
 
-#include "HintAnimation.h"
-#include "SceneHelpers.h"
+#include "hints/HintAnimation.h"
 #include "phase4/Phase4.h"
+#include "shell/SceneHelpers.h"
 
 using engine::Sprite;
 using engine::Vec2;

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "GameSettings.h"
 #include "desktop/window_prefs.h"
+#include "shell/GameSettings.h"
 
 namespace deskhost {
 

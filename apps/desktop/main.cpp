@@ -7,10 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "GameApp.h"
-#include "GameSettings.h"
-#include "Globals.h"
-#include "Storyboard.h"
 #include "desktop/desktop_backend.h"
 #include "desktop_host.h"
 #include "desktop_options.h"
@@ -23,6 +19,10 @@
 #include "runtime/run.h"
 #include "runtime/user_folders.h"
 #include "settings_file.h"
+#include "shell/GameApp.h"
+#include "shell/GameSettings.h"
+#include "shell/Globals.h"
+#include "storyboard/Storyboard.h"
 #include "window_icon.h"
 
 namespace {

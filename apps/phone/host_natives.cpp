@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "HostCallbacks.h"
+#include "engine/log.h"
+#include "host/HostCallbacks.h"
+#include "host_classes.h"
 #include "phone/jni_support.h"
 #include "phone/phone_glue.h"
-#include "engine/log.h"
-#include "host_classes.h"
 
 namespace {
 

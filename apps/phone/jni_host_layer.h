@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "HostLayer.h"
+#include "host/HostLayer.h"
 
 class JniHostLayer final : public HostLayer {
  public:

@@ -3,9 +3,9 @@
 // in place, its host classes looked up here once.
 #include <jni.h>
 
-#include "GameApp.h"
-#include "phone/phone_glue.h"
 #include "jni_host_layer.h"
+#include "phone/phone_glue.h"
+#include "shell/GameApp.h"
 
 extern "C" void pretend_surgery_app_init(JNIEnv* env) {
   static JniHostLayer host;

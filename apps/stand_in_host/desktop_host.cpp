@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "HostCallbacks.h"
 #include "engine/core/platform.h"
 #include "engine/log.h"
+#include "host/HostCallbacks.h"
 
 namespace deskhost {
 namespace {}  // namespace

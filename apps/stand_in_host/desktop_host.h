@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "HostLayer.h"
+#include "host/HostLayer.h"
 
 namespace deskhost {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "GameApp.h"
-#include "GameSettings.h"
 #include "desktop_host.h"
 #include "engine/io/file_utils.h"
 #include "runtime/options.h"
 #include "runtime/run.h"
+#include "shell/GameApp.h"
+#include "shell/GameSettings.h"
 #include "web/page_loop.h"
 #include "web/web_backend.h"
 #include "web/web_js.h"

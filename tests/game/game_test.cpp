@@ -1,11 +1,11 @@
 // The game tests' fixture and recording stand-ins for the host and the platform.
 #include "game_test.h"
 
-#include "GameSettings.h"
-#include "Globals.h"
-#include "Levels.h"
-#include "NativeAlert.h"
 #include "engine/audio/audio_engine.h"
+#include "host/NativeAlert.h"
+#include "shell/GameSettings.h"
+#include "shell/Globals.h"
+#include "shell/Levels.h"
 
 namespace gametest {
 

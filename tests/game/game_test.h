@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "GameApp.h"
-#include "HostLayer.h"
 #include "engine/core/platform.h"
 #include "engine/scene/node.h"
+#include "host/HostLayer.h"
+#include "shell/GameApp.h"
 #include "test_support.h"
 
 namespace gametest {

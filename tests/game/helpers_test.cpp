@@ -2,19 +2,19 @@
 // names, picture swaps, z-order and tag changes, sounds, and the round fade.
 #include <algorithm>
 
-#include "Globals.h"
-#include "ImageChange.h"
-#include "SceneHelpers.h"
-#include "SoundAction.h"
-#include "TagChange.h"
-#include "TransitionRoundFade.h"
-#include "ZorderGlobal.h"
-#include "ZorderLocal.h"
+#include "actions/ImageChange.h"
+#include "actions/SoundAction.h"
+#include "actions/TagChange.h"
+#include "actions/TransitionRoundFade.h"
+#include "actions/ZorderGlobal.h"
+#include "actions/ZorderLocal.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "game_test.h"
+#include "shell/Globals.h"
+#include "shell/SceneHelpers.h"
 
 using namespace engine;
 using gametest::GameTest;

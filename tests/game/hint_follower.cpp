@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "HintAnimation.h"
 #include "engine/core/director.h"
 #include "engine/core/events.h"
 #include "engine/scene/layer.h"
+#include "hints/HintAnimation.h"
 
 namespace hintfollower {
 

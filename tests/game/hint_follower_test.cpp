@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "Globals.h"
-#include "LevelScreen.h"
-#include "MainScreen.h"
 #include "game_test.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
 #include "operation/OperationScene.h"
+#include "shell/Globals.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "HintAnimation.h"
 #include "game_test.h"
+#include "hints/HintAnimation.h"
 
 using namespace engine;
 using gametest::GameTest;

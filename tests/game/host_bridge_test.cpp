@@ -2,15 +2,15 @@
 // registry and its button mapping, and the native methods the host calls in.
 #include <filesystem>
 
-#include "GameApp.h"
-#include "Globals.h"
-#include "HostCallbacks.h"
-#include "NativeAlert.h"
-#include "StoreKeys.h"
-#include "demoClass.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/store.h"
 #include "game_test.h"
+#include "host/HostCallbacks.h"
+#include "host/NativeAlert.h"
+#include "host/demoClass.h"
+#include "shell/GameApp.h"
+#include "shell/Globals.h"
+#include "shell/StoreKeys.h"
 
 using namespace engine;
 using gametest::GameTest;

@@ -2,13 +2,13 @@
 // carried or input is off, goes at the first touch, and the setting turns it off.
 #include <algorithm>
 
-#include "GameSettings.h"
-#include "HintAnimation.h"
-#include "IdleHint.h"
-#include "MainScreen.h"
-#include "Storyboard.h"
 #include "hint_follower.h"
+#include "hints/HintAnimation.h"
+#include "hints/IdleHint.h"
+#include "menus/MainScreen.h"
 #include "phase4_fixture.h"
+#include "shell/GameSettings.h"
+#include "storyboard/Storyboard.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // hand-over, the view, the design resolution, and background and foreground.
 #include <climits>
 
-#include "GameApp.h"
-#include "Globals.h"
-#include "StoreKeys.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/io/store.h"
 #include "game_test.h"
+#include "shell/GameApp.h"
+#include "shell/Globals.h"
+#include "shell/StoreKeys.h"
 
 using namespace engine;
 using gametest::GameTest;

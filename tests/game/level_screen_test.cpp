@@ -1,12 +1,12 @@
 // The level screen: the arrows' dimming and flips, the card that starts an operation with its
 // ad request, and the ways back to the main screen.
-#include "Globals.h"
-#include "LevelScreen.h"
-#include "Levels.h"
-#include "TransitionRoundFade.h"
+#include "actions/TransitionRoundFade.h"
 #include "engine/core/director.h"
 #include "engine/core/transition.h"
 #include "game_test.h"
+#include "menus/LevelScreen.h"
+#include "shell/Globals.h"
+#include "shell/Levels.h"
 
 using namespace engine;
 using gametest::GameTest;

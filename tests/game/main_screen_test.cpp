@@ -1,13 +1,13 @@
 // The main screen: its buttons after the 2 s wait, the music switch across screens, the
 // store pages, play, and the exit dialog's back / NO / back / back.
-#include "GameSettings.h"
-#include "Globals.h"
-#include "HostCallbacks.h"
-#include "LevelScreen.h"
-#include "MainScreen.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "game_test.h"
+#include "host/HostCallbacks.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "shell/GameSettings.h"
+#include "shell/Globals.h"
 
 using namespace engine;
 using gametest::GameTest;

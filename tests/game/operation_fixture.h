@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Globals.h"
-#include "HintAnimation.h"
-#include "Storyboard.h"
 #include "game_test.h"
+#include "hints/HintAnimation.h"
 #include "play_plan.h"
+#include "shell/Globals.h"
+#include "storyboard/Storyboard.h"
 
 namespace operationtest {
 

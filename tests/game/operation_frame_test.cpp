@@ -1,10 +1,10 @@
 // The operation frame's rules, on a small operation of three tools built on it: the first
 // seconds, picking and releasing, the touch gate, the two exits, painting strokes, the panel
 // hand-over, the end of an operation, and touches that come in an odd order.
-#include "Globals.h"
 #include "engine/core/director.h"
 #include "game_test.h"
 #include "operation/OperationScene.h"
+#include "shell/Globals.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // touches get from the main screen's store buttons and the back key.
 #include <random>
 
-#include "GameSettings.h"
-#include "MainScreen.h"
-#include "ParentalGate.h"
 #include "engine/core/director.h"
 #include "engine/random.h"
 #include "game_test.h"
+#include "gate/ParentalGate.h"
+#include "menus/MainScreen.h"
+#include "shell/GameSettings.h"
 
 using namespace engine;
 

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <string>
 
-#include "GameApp.h"
-#include "Globals.h"
-#include "HostCallbacks.h"
 #include "engine/core/director.h"
 #include "engine/io/file_utils.h"
 #include "engine/io/store.h"
 #include "game_test.h"
+#include "host/HostCallbacks.h"
+#include "shell/GameApp.h"
+#include "shell/Globals.h"
 
 namespace {
 

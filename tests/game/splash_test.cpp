@@ -1,8 +1,8 @@
 // The splash screen: waits for the host's mount report, then shows the main screen 3 s later.
-#include "SplashScreen.h"
-#include "StoreKeys.h"
 #include "engine/io/store.h"
 #include "game_test.h"
+#include "menus/SplashScreen.h"
+#include "shell/StoreKeys.h"
 
 using namespace engine;
 using gametest::GameTest;

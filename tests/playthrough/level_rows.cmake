@@ -2,7 +2,7 @@
 # "STEM SECONDS" pair per row (the script's stem and its game seconds are the row's last two
 # fields). Used by the headless playthroughs and the browser's.
 function(ps_level_playthroughs out)
-  set(level_table ${PROJECT_SOURCE_DIR}/Classes/LevelTable.h)
+  set(level_table ${PROJECT_SOURCE_DIR}/Classes/shell/LevelTable.h)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${level_table})
   file(STRINGS ${level_table} level_rows REGEX "^LEVEL\\(")
   set(pairs)

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "Globals.h"
 #include "engine/core/director.h"
 #include "engine/io/file_utils.h"
 #include "engine/scene/node.h"
+#include "shell/Globals.h"
 
 namespace scriptwriter {
 

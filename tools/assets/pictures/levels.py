@@ -1,4 +1,4 @@
-"""The game's level table, Classes/LevelTable.h, read as text: one LEVEL(...) row per level.
+"""The game's level table, Classes/shell/LevelTable.h, read as text: one LEVEL(...) row per level.
 
 The pictures of an operation come from the module its row names; the level cards are the
 rows' card pictures. A new operation is one more row there (and its module here).
@@ -8,7 +8,7 @@ import os
 import re
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'Classes',
-                     'LevelTable.h')
+                     'shell', 'LevelTable.h')
 ROW = re.compile(r'^LEVEL\((.*)\)\s*$')
 
 
