@@ -9,7 +9,7 @@
 
 namespace deskhost {
 
-// Made by the build from desktop/icons/hicolor/64x64/apps/pretend-surgery.png.
+// Made by the build from apps/desktop/icons/hicolor/64x64/apps/pretend-surgery.png.
 extern const unsigned char kWindowIconPng[];
 extern const size_t kWindowIconPngSize;
 

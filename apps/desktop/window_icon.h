@@ -1,4 +1,4 @@
-// The game's icon for its window: the 64-pixel PNG of desktop/icons, built into the binary so
+// The game's icon for its window: the 64-pixel PNG of apps/desktop/icons, built into the binary so
 // the window has it wherever the game runs from.
 #pragma once
 

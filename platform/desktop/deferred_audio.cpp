@@ -105,22 +105,6 @@ engine::AudioBackend* DeferredAudio::sink() {
   return settled_ ? nullptr : &pending_;
 }
 
-void DeferredAudio::playMusic(const std::string& path, bool loop) {
-  if (auto* s = sink()) s->playMusic(path, loop);
-}
-void DeferredAudio::stopMusic() {
-  if (auto* s = sink()) s->stopMusic();
-}
-void DeferredAudio::pauseMusic() {
-  if (auto* s = sink()) s->pauseMusic();
-}
-void DeferredAudio::resumeMusic() {
-  if (auto* s = sink()) s->resumeMusic();
-}
-void DeferredAudio::setMusicVolume(float v) {
-  if (auto* s = sink()) s->setMusicVolume(v);
-}
-
 unsigned DeferredAudio::playEffect(const std::string& path, bool loop, float pitch, float pan,
                                    float gain) {
   auto* s = sink();
@@ -133,19 +117,6 @@ void DeferredAudio::stopEffect(unsigned id) {
   if (!s) return;
   auto it = toDevice_.find(id);
   s->stopEffect(it == toDevice_.end() ? id : it->second);
-}
-
-void DeferredAudio::pauseAllEffects() {
-  if (auto* s = sink()) s->pauseAllEffects();
-}
-void DeferredAudio::resumeAllEffects() {
-  if (auto* s = sink()) s->resumeAllEffects();
-}
-void DeferredAudio::stopAllEffects() {
-  if (auto* s = sink()) s->stopAllEffects();
-}
-void DeferredAudio::setEffectsVolume(float v) {
-  if (auto* s = sink()) s->setEffectsVolume(v);
 }
 
 }  // namespace desktop

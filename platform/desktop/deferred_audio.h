@@ -48,18 +48,21 @@ class DeferredAudio : public engine::AudioBackend {
   // The opened device, once poll() has taken it over.
   engine::AudioBackend* device() { return device_.get(); }
 
-  void playMusic(const std::string& path, bool loop) override;
-  void stopMusic() override;
-  void pauseMusic() override;
-  void resumeMusic() override;
-  void setMusicVolume(float v) override;
+  // Everything but the effects' ids goes straight to where calls go now.
+  void playMusic(const std::string& path, bool loop) override {
+    forward(&AudioBackend::playMusic, path, loop);
+  }
+  void stopMusic() override { forward(&AudioBackend::stopMusic); }
+  void pauseMusic() override { forward(&AudioBackend::pauseMusic); }
+  void resumeMusic() override { forward(&AudioBackend::resumeMusic); }
+  void setMusicVolume(float v) override { forward(&AudioBackend::setMusicVolume, v); }
   unsigned playEffect(const std::string& path, bool loop, float pitch, float pan,
                       float gain) override;
   void stopEffect(unsigned id) override;
-  void pauseAllEffects() override;
-  void resumeAllEffects() override;
-  void stopAllEffects() override;
-  void setEffectsVolume(float v) override;
+  void pauseAllEffects() override { forward(&AudioBackend::pauseAllEffects); }
+  void resumeAllEffects() override { forward(&AudioBackend::resumeAllEffects); }
+  void stopAllEffects() override { forward(&AudioBackend::stopAllEffects); }
+  void setEffectsVolume(float v) override { forward(&AudioBackend::setEffectsVolume, v); }
 
  private:
   struct Opening;
@@ -67,6 +70,10 @@ class DeferredAudio : public engine::AudioBackend {
   // Where calls go: the device once open, what is kept while it opens, nothing when there is
   // no device.
   engine::AudioBackend* sink();
+  template <class... Params, class... Args>
+  void forward(void (AudioBackend::*call)(Params...), const Args&... args) {
+    if (auto* s = sink()) (s->*call)(args...);
+  }
 
   Opener open_;  // empty once begun
   std::shared_ptr<Opening> opening_;

@@ -3,7 +3,9 @@
 // makes a sound; the back key fades to a second scene, where the sample skeleton waves, and
 // back again.
 #include <cstdio>
+#include <memory>
 
+#include "desktop/desktop_backend.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/application.h"
@@ -15,7 +17,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/skeleton_animation.h"
 #include "engine/scene/sprite.h"
-#include "desktop_or_headless.h"
+#include "headless/headless_backend.h"
 #include "runtime/run.h"
 
 using namespace engine;
@@ -118,6 +120,10 @@ int main(int argc, char** argv) {
   FileUtils::getInstance()->setDefaultResourceRoot(PS_SOURCE_ASSETS "/DATA");
   if (opts.storeFile.empty()) opts.storeFile = runtime::defaultStoreFile("pretend-surgery-demo");
   DemoApp app;
-  auto backend = runtime::makeBackend(opts);
+  std::unique_ptr<runtime::Backend> backend;
+  if (opts.headless)
+    backend = std::make_unique<headless::HeadlessBackend>();
+  else
+    backend = std::make_unique<desktop::DesktopBackend>();
   return runtime::run(app, *backend, opts);
 }

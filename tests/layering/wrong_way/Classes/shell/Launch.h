@@ -1,0 +1,3 @@
+// Launch shows the first menu...
+#pragma once
+#include "menus/First.h"

@@ -1,0 +1,2 @@
+// A front door's header.
+#pragma once
