@@ -47,7 +47,7 @@ class Backend : public engine::Platform {
   // The surface to draw on; none: nothing is drawn (no context now, or headless with no picture
   // due).
   virtual std::optional<Surface> surface(SurfaceAsk ask) = 0;
-  // What the GL context can do beyond GL ES 2 (program binaries, threads to decode on).
+  // What the GL context can do beyond GL ES 2 (program binaries).
   virtual engine::GLFeatures glFeatures() const { return {}; }
   // The renderer for the surface is made (`again`: for a new context), or could not be: the
   // text returned is the start's error then, and logged when it came again (empty: nothing).

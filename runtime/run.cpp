@@ -16,7 +16,6 @@
 #include "engine/io/store.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "runtime/frame.h"
 #include "runtime/view_points.h"
@@ -180,7 +179,6 @@ int RunLoop::start() {
     engine::log("scene: %s", name.c_str());
   };
   engine::AudioEngine::getInstance()->setTrace(opts.traceAudio);
-  engine::TextureCache::setDecodeAhead(backend.glFeatures().threads);
   if (!opts.storeFile.empty()) engine::UserDefault::setStorePath(opts.storeFile);
   if (auto keeper = backend.storeKeeper()) {
     engine::UserDefault::setBackend(std::move(keeper));

@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
   g.opts.storeFile.clear();  // the store lives in the page's local storage
   gameSettings() = defaultGameSettings();
 
+  // The backend first: the page's one thread is known before the app asks for a picture.
+  g.backend = std::make_unique<web::WebBackend>(kStoreKey);
   GameApp& app = createGameApp();
   app.setCurrentLanguageCode(g.page.lang);
   g.host =
@@ -69,7 +71,6 @@ int main(int argc, char** argv) {
   g.hooks.beforeLaunch = [] { g.host->createView(kWindowTitle); };
   g.hooks.onFrame = [](double time) { g.host->onFrame(time); };
 
-  g.backend = std::make_unique<web::WebBackend>(kStoreKey);
   g.loop = std::make_unique<runtime::RunLoop>(app, *g.backend, g.opts, g.hooks);
   code = g.loop->start();
   if (code >= 0) return ended(code);

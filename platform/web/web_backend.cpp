@@ -13,6 +13,7 @@
 
 #include "engine/core/director.h"
 #include "engine/log.h"
+#include "engine/render/texture_cache.h"
 #include "web/local_storage.h"
 #include "web/web_audio.h"
 #include "web/web_js.h"
@@ -51,6 +52,7 @@ struct WebBackend::State {
 WebBackend::WebBackend(std::string storeKey) : s_(std::make_unique<State>()) {
   s_->storeKey = std::move(storeKey);
   g_state = s_.get();
+  engine::TextureCache::setDecodeAhead(false);
 }
 WebBackend::~WebBackend() {
   stop();

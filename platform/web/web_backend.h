@@ -14,7 +14,8 @@ namespace web {
 
 class WebBackend : public runtime::Backend {
  public:
-  // storeKey: the local storage item the store lives in.
+  // storeKey: the local storage item the store lives in. The page has one thread: pictures
+  // decode when they are asked for, from here on.
   explicit WebBackend(std::string storeKey);
   ~WebBackend() override;
 
@@ -22,8 +23,8 @@ class WebBackend : public runtime::Backend {
   // The canvas while the context is there. A page plays every frame it is given; headless
   // (fast) runs draw the last of each batch.
   std::optional<runtime::Surface> surface(runtime::SurfaceAsk ask) override;
-  // No program binaries, and one thread.
-  engine::GLFeatures glFeatures() const override { return {false, false}; }
+  // WebGL has no program binaries.
+  engine::GLFeatures glFeatures() const override { return {false}; }
   void rendererMade(const engine::GLRenderer& renderer, bool again) override;
   std::string rendererFailed(const std::string& why, bool again) override;
   void pollInput(std::vector<runtime::ScriptEvent>& out) override;

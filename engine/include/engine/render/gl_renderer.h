@@ -24,10 +24,9 @@ struct ScreenQuad;
 namespace engine {
 
 // What a GL context offers beyond GL ES 2, as the platform that made it knows: a browser's
-// WebGL has no program binaries, and its page runs on one thread.
+// WebGL has no program binaries.
 struct GLFeatures {
   bool programBinaries = true;  // linked programs can be saved and loaded again (GL ES 3)
-  bool threads = true;          // pictures may decode on threads of their own
 };
 
 class GLRenderer : public Renderer {

@@ -23,8 +23,8 @@ class TextureCache {
   // Starts decoding picture `name` on a thread of its own, for a picture asked for soon (the
   // first scene's, decoded while the window opens). Asking for it then waits for those pixels,
   // or decodes afresh should the name have come to mean another file meanwhile.
-  // Without threads (setDecodeAhead(false): a browser's page) it does nothing, and the picture
-  // decodes when it is asked for.
+  // Where the platform has no threads to spare (setDecodeAhead(false), said before the first
+  // prefetch: a browser's page) it does nothing, and the picture decodes when it is asked for.
   void prefetch(const std::string& name);
   static void setDecodeAhead(bool on);
   // nullptr when the name cannot be loaded (no placeholder).
