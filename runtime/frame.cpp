@@ -37,6 +37,10 @@ Frame::~Frame() {
   renderer_.reset();
 }
 
+void Frame::forgetContext() {
+  renderer_->forgetContext();
+}
+
 void Frame::begin(const Surface& surface, int frameWidth, int frameHeight) {
   uint32_t fbo = offscreen_ ? offscreen_->glFramebuffer : surface.framebuffer;
   int w = offscreen_ ? offscreen_->width() : surface.width;

@@ -30,6 +30,9 @@ class Frame {
   void begin(const Surface& surface, int frameWidth, int frameHeight);
   // Ends it, with overlay (if any) drawn over the game.
   void end(engine::Node* overlay = nullptr);
+  // The context went with its names: nothing of it is deleted when this goes (see
+  // engine::GLRenderer::forgetContext).
+  void forgetContext();
   // Writes what the frame shows (bars included) to a PNG file; false after one log line.
   bool capture(const std::string& path);
 

@@ -99,7 +99,8 @@ struct RunLoop::State {
     if (screen && screen->context() == surface.context) return true;
     if (failedContext == surface.context) return false;
     bool again = screen != nullptr || failedContext.has_value();
-    // The old renderer's names belong to the context that went: drop them first.
+    // The old renderer's names belong to the context that went: forget them, delete nothing.
+    if (screen) screen->forgetContext();
     screen.reset();
     std::string why;
     screen = Frame::create(surface, opts.programCache, backend.glFeatures(), &why);
@@ -116,6 +117,10 @@ struct RunLoop::State {
       engine::log("%s", said.c_str());
     return false;
   }
+
+  bool logicFrame();
+  bool over() const;
+  void drawFrame();
 
   // A platform's touch in view units becomes one in design points; false: it starts on a bar.
   bool toDesignPoints(ScriptEvent& e) const {
@@ -229,58 +234,79 @@ bool RunLoop::drewLastFrame() const {
 }
 
 bool RunLoop::step() {
+  return advance(1);
+}
+
+// One frame of logic on the 1/60 s clock: the due script events, real input, the logic step.
+// false: the player quit.
+bool RunLoop::State::logicFrame() {
+  double now = static_cast<double>(++frame) * kFrameInterval;
+  frameTime() = now;
+  if (hooks.onFrame) hooks.onFrame(now);
+  auto& events = opts.script.events;
+  while (nextEvent < events.size() && events[nextEvent].time <= now + kEpsilon) {
+    const ScriptEvent& e = events[nextEvent++];
+    if (record) *record << formatEvent(e) << "\n";
+    runtime::deliver(e, app, backend);
+  }
+  std::vector<ScriptEvent> real;
+  backend.pollInput(real);
+  for (auto& e : real) {
+    if (!toDesignPoints(e)) continue;
+    e.time = now;
+    if (record) *record << formatEvent(e) << "\n";
+    runtime::deliver(e, app, backend);
+  }
+  drew = false;
+  if (backend.quitRequested()) return false;
+  engine::Director::getInstance()->stepLogic(static_cast<float>(kFrameInterval));
+  return true;
+}
+
+bool RunLoop::State::over() const {
+  double now = static_cast<double>(frame) * kFrameInterval;
+  return engine::Director::getInstance()->isEnded() ||
+         (opts.until && now + kEpsilon >= *opts.until);
+}
+
+// The frame as it stands, drawn where the backend offers a surface, and the screenshots due.
+void RunLoop::State::drawFrame() {
+  double now = static_cast<double>(frame) * kFrameInterval;
+  auto& shots = opts.screenshots;
+  bool due = !pendingCaptures().empty();
+  for (size_t i = 0; i < shots.size(); ++i)
+    if (!shotDone[i] && shots[i].first <= now + kEpsilon) due = true;
+  auto surface = backend.surface(due ? SurfaceAsk::FrameWithPicture : SurfaceAsk::Frame);
+  if (surface && ensureFrame(*surface)) {
+    screen->begin(*surface, opts.frameWidth, opts.frameHeight);
+    engine::Director::getInstance()->drawScene();
+    screen->end(backend.overlay());
+    drew = true;
+    for (size_t i = 0; i < shots.size(); ++i) {
+      if (shotDone[i] || shots[i].first > now + kEpsilon) continue;
+      shotDone[i] = true;
+      screen->capture(shots[i].second);
+    }
+    auto captures = std::move(pendingCaptures());
+    pendingCaptures().clear();
+    for (auto& path : captures) screen->capture(path);
+  }
+  if (hooks.afterDraw) hooks.afterDraw(now);
+}
+
+bool RunLoop::advance(int frames) {
   State& s = *s_;
   if (!s.started) {
     if (!s.saidNotRunning) engine::log("run: a frame was asked for while the game is not running");
     s.saidNotRunning = true;
     return false;
   }
-  auto* director = engine::Director::getInstance();
-  double now = static_cast<double>(++s.frame) * kFrameInterval;
-  frameTime() = now;
-  if (s.hooks.onFrame) s.hooks.onFrame(now);
-  auto& events = s.opts.script.events;
-  while (s.nextEvent < events.size() && events[s.nextEvent].time <= now + kEpsilon) {
-    const ScriptEvent& e = events[s.nextEvent++];
-    if (s.record) *s.record << formatEvent(e) << "\n";
-    runtime::deliver(e, s.app, s.backend);
+  for (int i = 0; i < frames; ++i) {
+    if (!s.logicFrame()) return false;
+    if (s.over()) break;  // the run ends on this frame's picture
   }
-  std::vector<ScriptEvent> real;
-  s.backend.pollInput(real);
-  for (auto& e : real) {
-    if (!s.toDesignPoints(e)) continue;
-    e.time = now;
-    if (s.record) *s.record << formatEvent(e) << "\n";
-    runtime::deliver(e, s.app, s.backend);
-  }
-  s.drew = false;
-  if (s.backend.quitRequested()) return false;
-
-  director->stepLogic(static_cast<float>(kFrameInterval));
-
-  auto& shots = s.opts.screenshots;
-  bool due = !pendingCaptures().empty();
-  for (size_t i = 0; i < shots.size(); ++i)
-    if (!s.shotDone[i] && shots[i].first <= now + kEpsilon) due = true;
-  auto surface = s.backend.surface(due ? SurfaceAsk::FrameWithPicture : SurfaceAsk::Frame);
-  if (surface && s.ensureFrame(*surface)) {
-    s.screen->begin(*surface, s.opts.frameWidth, s.opts.frameHeight);
-    director->drawScene();
-    s.screen->end(s.backend.overlay());
-    s.drew = true;
-    for (size_t i = 0; i < shots.size(); ++i) {
-      if (s.shotDone[i] || shots[i].first > now + kEpsilon) continue;
-      s.shotDone[i] = true;
-      s.screen->capture(shots[i].second);
-    }
-    auto captures = std::move(pendingCaptures());
-    pendingCaptures().clear();
-    for (auto& path : captures) s.screen->capture(path);
-  }
-  if (s.hooks.afterDraw) s.hooks.afterDraw(now);
-  if (director->isEnded()) return false;
-  if (s.opts.until && now + kEpsilon >= *s.opts.until) return false;
-  return true;
+  s.drawFrame();
+  return !s.over();
 }
 
 // The game goes first, then what it played through and drew with (sound and GPU storage

@@ -37,6 +37,9 @@ class RunLoop {
   // One frame on the 1/60 s clock: events, logic, drawing, screenshots. false: the run is over
   // (--until, the app's end, or the window closing); call stop().
   bool step();
+  // `frames` frames of logic (0 or more: a display faster than 60 Hz draws between them), then
+  // one drawing of where they got to. false as for step().
+  bool advance(int frames);
   // Whether the last step drew its frame (it does not when the player quit first).
   bool drewLastFrame() const;
   // Ends the run; returns the process exit code. Safe to call twice.

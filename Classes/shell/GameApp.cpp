@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/scene/layer.h"
 #include "host/HostLayer.h"
+#include "host/NativeAlert.h"
 #include "host/demoClass.h"
 #include "menus/SplashScreen.h"
 #include "shell/Globals.h"
@@ -91,6 +92,9 @@ void GameApp::initGLContextAttrs() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+  // A phone keeps the process between launches: each starts as a fresh process would.
+  resetGlobals();
+  NativeAlert::reset();
   auto* director = Director::getInstance();
   HostLayer* host = HostLayer::current();
   if (host && host->viewName().empty()) host->createView(kFallbackViewName);

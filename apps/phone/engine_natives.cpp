@@ -2,9 +2,9 @@
 // configured EngineGlue class; each hands over to phone_glue.
 #include <jni.h>
 
+#include "engine_glue_class.h"
 #include "phone/jni_support.h"
 #include "phone/phone_glue.h"
-#include "engine_glue_class.h"
 
 using phone::AppEvent;
 using phone::Finger;
@@ -38,8 +38,19 @@ JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(start)(JNIEnv* env, jclass, jobjec
                                                      jint width, jint height) {
   return phone::start(env, services, width, height) ? JNI_TRUE : JNI_FALSE;
 }
-JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(step)(JNIEnv*, jclass) {
+// step is overloaded, so both carry JNI's long names (the short one would bind either).
+JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(step__)(JNIEnv*, jclass) {
   return phone::step() ? JNI_TRUE : JNI_FALSE;
+}
+JNIEXPORT jboolean JNICALL PS_JNI_ENGINE_GLUE(step__J)(JNIEnv*, jclass, jlong frameTimeNanos) {
+  return phone::stepAt(static_cast<int64_t>(frameTimeNanos)) ? JNI_TRUE : JNI_FALSE;
+}
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(surfaceCreated)(JNIEnv*, jclass) {
+  phone::surfaceCreated();
+}
+JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(surfaceChanged)(JNIEnv*, jclass, jint width,
+                                                          jint height) {
+  phone::surfaceChanged(static_cast<int>(width), static_cast<int>(height));
 }
 JNIEXPORT void JNICALL PS_JNI_ENGINE_GLUE(touchDown)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
   phone::touch(Finger::Down, id, x, y);

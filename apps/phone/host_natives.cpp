@@ -1,5 +1,7 @@
 // The native methods the host layer declares (HostBridge and HostAlert at their configured
-// class paths), each handed to HostCallbacks on the game's thread while the game runs.
+// class paths), each handed to HostCallbacks on the game's thread while the game runs: at once
+// when called on it, at its next frame when called on another (the UI thread, where an asset
+// pack's mount, a dialog or an ad SDK calls back).
 #include <jni.h>
 
 #include <optional>
@@ -13,11 +15,16 @@
 
 namespace {
 
-// The text argument of a host call; nullopt (one log line) when the host gave none.
-std::optional<std::string> textFrom(JNIEnv* env, jstring s, const char* what) {
+// A text argument's call: the text is read on the calling thread (its JNI strings are its own).
+void withText(JNIEnv* env, jstring s, const char* what, void (*call)(const std::string&)) {
   auto text = jnisupport::toUtf8(env, s);
-  if (!text) engine::log("%s: no text was given; ignored", what);
-  return text;
+  phone::handOver(what, [text, what, call] {
+    if (!text) {
+      engine::log("%s: no text was given; ignored", what);
+      return;
+    }
+    call(*text);
+  });
 }
 
 }  // namespace
@@ -25,33 +32,35 @@ std::optional<std::string> textFrom(JNIEnv* env, jstring s, const char* what) {
 extern "C" {
 
 JNIEXPORT void JNICALL PS_JNI_HOST_BRIDGE(getMountFilePath)(JNIEnv* env, jobject, jstring path) {
-  if (!phone::admitCall("getMountFilePath")) return;
-  if (auto folder = textFrom(env, path, "getMountFilePath"))
-    HostCallbacks::getMountFilePath(*folder);
+  withText(env, path, "getMountFilePath", HostCallbacks::getMountFilePath);
 }
 
 JNIEXPORT void JNICALL PS_JNI_HOST_ALERT(alertDidDismiss)(JNIEnv* env, jobject, jstring alertId,
                                                           jint buttonIndex) {
-  if (!phone::admitCall("alertDidDismiss")) return;
-  if (auto id = textFrom(env, alertId, "alertDidDismiss"))
-    HostCallbacks::alertDidDismiss(*id, static_cast<int>(buttonIndex));
+  auto id = jnisupport::toUtf8(env, alertId);
+  phone::handOver("alertDidDismiss", [id, button = static_cast<int>(buttonIndex)] {
+    if (!id) {
+      engine::log("alertDidDismiss: no text was given; ignored");
+      return;
+    }
+    HostCallbacks::alertDidDismiss(*id, button);
+  });
 }
 
 JNIEXPORT void JNICALL PS_JNI_HOST_BRIDGE(isAdColonyAdAvailable)(JNIEnv*, jobject) {
-  if (phone::admitCall("isAdColonyAdAvailable")) HostCallbacks::isAdColonyAdAvailable();
+  phone::handOver("isAdColonyAdAvailable", HostCallbacks::isAdColonyAdAvailable);
 }
 
 JNIEXPORT void JNICALL PS_JNI_HOST_BRIDGE(AdColonyVideoShown)(JNIEnv*, jobject) {
-  if (phone::admitCall("AdColonyVideoShown")) HostCallbacks::AdColonyVideoShown();
+  phone::handOver("AdColonyVideoShown", HostCallbacks::AdColonyVideoShown);
 }
 
 JNIEXPORT void JNICALL PS_JNI_HOST_BRIDGE(saveShareCallback)(JNIEnv*, jobject) {
-  if (phone::admitCall("saveShareCallback")) HostCallbacks::saveShareCallback();
+  phone::handOver("saveShareCallback", HostCallbacks::saveShareCallback);
 }
 
 JNIEXPORT void JNICALL PS_JNI_HOST_BRIDGE(ScaleMyView)(JNIEnv* env, jobject, jstring scale) {
-  if (!phone::admitCall("ScaleMyView")) return;
-  if (auto text = textFrom(env, scale, "ScaleMyView")) HostCallbacks::ScaleMyView(*text);
+  withText(env, scale, "ScaleMyView", HostCallbacks::ScaleMyView);
 }
 
 }  // extern "C"

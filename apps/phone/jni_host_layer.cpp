@@ -1,9 +1,9 @@
 // The JNI host layer: one lookup per call, every exception cleared, every local reference let go.
 #include "jni_host_layer.h"
 
-#include "phone/jni_support.h"
 #include "engine/log.h"
 #include "host_classes.h"
+#include "phone/jni_support.h"
 
 namespace {
 constexpr const char* kClassPaths[] = PS_HOST_CLASS_PATHS;

@@ -1,7 +1,8 @@
 // The key-value store of a phone: kept by the glue object (the phone's preferences), read and
 // written key by key, so what the host layer writes is what the game reads next and the other
-// way round. Values cross as java.lang.Boolean, Integer (Long beyond an int), Double and
-// String; a Float, Short or Byte the host wrote reads as its number.
+// way round. Values cross as java.lang.Boolean, Integer (Long beyond an int), Float (a phone's
+// preferences keep no Double; the game's real numbers are floats) and String; a Double, Short
+// or Byte the host wrote reads as its number.
 #include <climits>
 #include <utility>
 
@@ -17,7 +18,7 @@ using jnisupport::LocalRef;
 struct Boxes {
   jclass boolean = nullptr, integer = nullptr, longer = nullptr, real = nullptr, number = nullptr,
          floating = nullptr, string = nullptr;
-  jmethodID booleanOf = nullptr, integerOf = nullptr, longOf = nullptr, doubleOf = nullptr;
+  jmethodID booleanOf = nullptr, integerOf = nullptr, longOf = nullptr, floatOf = nullptr;
   jmethodID booleanValue = nullptr, longValue = nullptr, doubleValue = nullptr;
 
   explicit Boxes(JNIEnv* e) {
@@ -35,7 +36,7 @@ struct Boxes {
     booleanOf = m(boolean, true, "valueOf", "(Z)Ljava/lang/Boolean;");
     integerOf = m(integer, true, "valueOf", "(I)Ljava/lang/Integer;");
     longOf = m(longer, true, "valueOf", "(J)Ljava/lang/Long;");
-    doubleOf = m(real, true, "valueOf", "(D)Ljava/lang/Double;");
+    floatOf = m(floating, true, "valueOf", "(F)Ljava/lang/Float;");
     booleanValue = m(boolean, false, "booleanValue", "()Z");
     longValue = m(number, false, "longValue", "()J");
     doubleValue = m(number, false, "doubleValue", "()D");
@@ -92,7 +93,7 @@ class JavaStore final : public engine::StoreBackend {
     return e->CallStaticObjectMethod(boxes_.longer, boxes_.longOf, static_cast<jlong>(n));
   }
   jobject box(JNIEnv* e, double d) {
-    return e->CallStaticObjectMethod(boxes_.real, boxes_.doubleOf, static_cast<jdouble>(d));
+    return e->CallStaticObjectMethod(boxes_.floating, boxes_.floatOf, static_cast<jfloat>(d));
   }
   jobject box(JNIEnv* e, const std::string& s) { return jnisupport::toJava(e, s); }
 

@@ -33,7 +33,23 @@ std::optional<runtime::Surface> PhoneBackend::surface(runtime::SurfaceAsk ask) {
   s.framebuffer = static_cast<uint32_t>(fbo);
   s.width = width_;
   s.height = height_;
+  s.context = context_;
   return s;
+}
+
+engine::GLFeatures PhoneBackend::glFeatures() const {
+  engine::GLFeatures f;
+  f.keepTargetCopies = true;
+  return f;
+}
+
+std::optional<engine::Size> PhoneBackend::viewSize() const {
+  return engine::Size{static_cast<float>(width_), static_cast<float>(height_)};
+}
+
+void PhoneBackend::resize(int width, int height) {
+  width_ = width;
+  height_ = height;
 }
 
 std::string PhoneBackend::rendererFailed(const std::string& why, bool) {

@@ -92,6 +92,7 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error, const std::st
   }
   std::unique_ptr<GLRenderer> r(new GLRenderer());
   r->version_ = version;
+  r->keepTargetCopies_ = features.keepTargetCopies;
   r->tinted_ = {tinted.program, tinted.uTransform, tinted.uTexture};
   r->plain_ = {plain.program, plain.uTransform, plain.uTexture};
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &r->maxTextureSize_);
@@ -115,6 +116,11 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error, const std::st
 }
 
 GLRenderer::~GLRenderer() {
+  if (forgotten_) {
+    Texture::releaseHook() = nullptr;
+    if (Renderer::current() == this) Renderer::setCurrent(nullptr);
+    return;
+  }
   keptTexture_.reset();
   Texture::releaseHook() = nullptr;
   if (Renderer::current() == this) Renderer::setCurrent(nullptr);
@@ -150,8 +156,51 @@ void GLRenderer::beginFrame(uint32_t fbo, int width, int height, Size design, Co
   inFrame_ = true;
 }
 
+void GLRenderer::forgetContext() {
+  // Forgotten, not deleted: GL is not asked for anything, not even by a texture that goes now.
+  Texture::releaseHook() = nullptr;
+  screenQuads_.clear();
+  lastFrame_.clear();
+  kept_.clear();
+  batch_.clear();
+  targets_.clear();
+  for (Texture* t : live_) {
+    t->glName = 0;
+    t->glFramebuffer = 0;
+    t->glNearest = false;
+    if (t->isRenderTarget()) {
+      t->holdsDrawing = t->keptDrawing != nullptr;
+      ++t->contentVersion;
+    }
+  }
+  live_.clear();
+  drawnTargets_.clear();
+  keptTexture_.reset();
+  tinted_ = plain_ = {};
+  vbo_ = ibo_ = white_ = 0;
+  forgotten_ = true;
+  if (Renderer::current() == this) Renderer::setCurrent(nullptr);
+}
+
+void GLRenderer::copyDrawnTargets() {
+  if (drawnTargets_.empty()) return;
+  for (Texture* t : drawnTargets_) {
+    if (!t->glFramebuffer) continue;
+    if (!t->holdsDrawing) {
+      t->keptDrawing.reset();
+      continue;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, t->glFramebuffer);
+    t->keptDrawing = gl::readFramebuffer(t->width(), t->height());
+  }
+  drawnTargets_.clear();
+  const Target& current = targets_.empty() ? screen_ : targets_.back();
+  glBindFramebuffer(GL_FRAMEBUFFER, current.fbo);
+}
+
 void GLRenderer::endFrame() {
   flush();
+  copyDrawnTargets();
   inFrame_ = false;
   if (frames_ % 60 == 0) releaseIdlePictures();
 }
@@ -218,8 +267,10 @@ bool GLRenderer::prepareTarget(Texture& target) {
         target.width(), target.height());
     return false;
   }
-  if (!target.glName) target.glName = gl::makeTexture(target.width(), target.height(), nullptr);
-  if (target.glName) target.glFramebuffer = gl::makeFramebuffer(target.glName);
+  // A drawing kept from a context that went comes back with the storage.
+  const uint8_t* kept = target.keptDrawing ? target.keptDrawing->rgba.data() : nullptr;
+  if (!target.glName) target.glName = gl::makeTexture(target.width(), target.height(), kept);
+  if (target.glName) target.glFramebuffer = gl::makeFramebuffer(target.glName, kept == nullptr);
   if (target.glName) live_.insert(&target);
   if (!target.glFramebuffer) log("render: no framebuffer for \"%s\"", target.name().c_str());
   return target.glFramebuffer != 0;
@@ -495,7 +546,11 @@ void GLRenderer::pushTarget(Texture& target) {
 
 void GLRenderer::popTarget() {
   flush();
-  if (!targets_.empty()) targets_.pop_back();
+  if (!targets_.empty()) {
+    if (keepTargetCopies_ && targets_.back().valid && targets_.back().texture)
+      drawnTargets_.insert(targets_.back().texture);
+    targets_.pop_back();
+  }
   for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
     if (it->valid) return bindTarget(*it);
   }
@@ -563,6 +618,7 @@ void GLRenderer::release(Texture& tex) {
   }
   gl::deleteStorage(tex);
   live_.erase(&tex);
+  drawnTargets_.erase(&tex);
   if (wasTarget) bindTarget(targets_.empty() ? screen_ : targets_.back());
 }
 

@@ -29,7 +29,7 @@ uint32_t makeTexture(int width, int height, const uint8_t* pixels) {
   return name;
 }
 
-uint32_t makeFramebuffer(uint32_t texture) {
+uint32_t makeFramebuffer(uint32_t texture, bool clear) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   GLuint fbo = 0;
@@ -37,7 +37,7 @@ uint32_t makeFramebuffer(uint32_t texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (complete) {
+  if (complete && clear) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
   }

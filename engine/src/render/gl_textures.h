@@ -13,7 +13,7 @@ namespace engine::gl {
 // t = 0 is the top row); pixels null: cleared storage. 0 when GL refuses.
 uint32_t makeTexture(int width, int height, const uint8_t* pixels);
 // A framebuffer drawing into texture; 0 when it is not complete.
-uint32_t makeFramebuffer(uint32_t texture);
+uint32_t makeFramebuffer(uint32_t texture, bool clear = true);
 void deleteStorage(Texture& tex);
 
 // width x height RGBA pixels of the bound framebuffer, rows in GL order (bottom first).

@@ -27,6 +27,9 @@ namespace engine {
 // WebGL has no program binaries.
 struct GLFeatures {
   bool programBinaries = true;  // linked programs can be saved and loaded again (GL ES 3)
+  // The context may be taken away without a word (a phone's pause): what is drawn into render
+  // targets is kept on the CPU too, so that a renderer for the next context can put it back.
+  bool keepTargetCopies = false;
 };
 
 class GLRenderer : public Renderer {
@@ -48,7 +51,14 @@ class GLRenderer : public Renderer {
   // bottom-left corner; the rest keeps the clear colour (the bars of a window of another shape).
   void setScreenArea(int x, int y, int w, int h);
   void endFrame();
-  // Gives target its GPU storage (texture and framebuffer, cleared) if it has none yet.
+  // The context this renderer's names belong to is gone (a lost WebGL context, a phone's
+  // pause): every texture forgets its GPU storage without deleting it (the names may mean
+  // something else in the next context), to be made again, by a renderer of the next context,
+  // from its pixels or its source; a render target from its kept copy, else empty. Nothing of
+  // GL is called, then or when this renderer goes.
+  void forgetContext();
+  // Gives target its GPU storage (texture and framebuffer, cleared or holding its kept copy)
+  // if it has none yet.
   bool prepareTarget(Texture& target);
   // The frame as the window shows it (bars included): opaque RGBA rows top to bottom.
   std::shared_ptr<Image> readScreen();
@@ -142,6 +152,11 @@ class GLRenderer : public Renderer {
   std::unordered_set<Texture*> live_;  // textures with GPU storage
   uint64_t frames_ = 0;                // frames begun on the screen
   uint64_t keptUsedFrame_ = 0;         // the frame that last copied the kept part
+  bool keepTargetCopies_ = false;
+  std::unordered_set<Texture*> drawnTargets_;  // drawn into since their copies were taken
+  bool forgotten_ = false;                     // forgetContext() was called
+  // Takes the CPU copies of the render targets drawn into since the last time.
+  void copyDrawnTargets();
 };
 
 }  // namespace engine

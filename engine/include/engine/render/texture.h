@@ -62,6 +62,9 @@ class Texture {
   // was drawn into it since it was last cleared to transparent.
   bool holdsDrawing = false;
   Rect drawnArea;
+  // A render target's drawing as it stood when last copied (rows as GL reads them, bottom
+  // first, premultiplied), where the renderer keeps copies; put back in a new context.
+  std::shared_ptr<const Image> keptDrawing;
   static std::function<void(Texture&)>& releaseHook();
 
  private:
