@@ -53,7 +53,8 @@ struct Glue {
   std::atomic<bool> running{false};
   std::atomic<std::thread::id> thread;  // the game thread
   std::atomic<bool> traceAudio{false}, logTime{false};
-  bool ended = false;  // the game ended itself; stop() has nothing left to do
+  std::atomic<bool> ended{false};  // the game ended itself; stop() has nothing left to do
+  bool stepping = false;           // the game thread is inside a frame (Java may call back into us)
   Pacing pacing;
 
   std::mutex inboxLock;  // guards inbox and stopAsked
@@ -188,7 +189,10 @@ bool runFrames(const char* name, const std::function<int()>& frames) {
   }
   g.thread = std::this_thread::get_id();
   handKeptLines();
-  if (!emptyInbox() || !g.loop->advance(frames())) {
+  g.stepping = true;
+  bool more = emptyInbox() && g.loop->advance(frames());
+  g.stepping = false;
+  if (!more || !emptyInbox()) {
     // The game ended (the exit dialog's yes), or stop() came from another thread.
     release();
     g.ended = true;
@@ -392,7 +396,8 @@ void stop() {
     if (!g.ended) engine::log("phone: stop: the game is not running; ignored");
     return;
   }
-  if (onGameThread()) {
+  // Inside a frame (a service or host method calling back) the frame finishes first.
+  if (onGameThread() && !g.stepping) {
     std::lock_guard<std::recursive_mutex> lock(g.run);
     if (g.running) release();
     return;
