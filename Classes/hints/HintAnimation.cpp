@@ -16,8 +16,9 @@ constexpr Vec2 kParkedHidden{10000, 100000};
 constexpr Vec2 kParkedArrow{10000, 10000};
 constexpr int kRingFront = 100000;
 constexpr float kFade = 0.2f;
-constexpr float kPress = 0.12f;  // down or up
-constexpr float kHold = 0.25f;   // pressed on the first point before it slides, and at the end
+constexpr float kPress = 0.12f;   // down or up
+constexpr float kHold = 0.25f;    // pressed on the first point before it slides, and at the end
+constexpr float kLifted = 0.35f;  // up at full size after each touch, so that taps count one by one
 constexpr float kRubLeg = 0.1f;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kHandTag = 7401;
@@ -123,7 +124,7 @@ Steps press(float s) {
 }
 
 Steps lift(float s) {
-  return {DelayTime::create(kHold), ScaleTo::create(kPress, s)};
+  return {DelayTime::create(kHold), ScaleTo::create(kPress, s), DelayTime::create(kLifted)};
 }
 
 // Back and forth over `at` for `moves` frames.

@@ -29,7 +29,7 @@ bool OperationScene::init() {
   for (int i = 0; i < style_.hintLayers; ++i) {
     auto hint = HintAnimation::create();
     if (!hint) continue;
-    addChild(hint, 25);
+    addChild(hint, kRingLayerZ);
     hintLayers.push_back(hint);
   }
   createLayout();

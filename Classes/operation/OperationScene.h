@@ -42,6 +42,9 @@ struct OperationStyle {
 
 class OperationScene : public engine::Layer {
  public:
+  // The ring hints' layers: above the panel and every popup (the magnifier's window stands at
+  // 80), so that no ring is hidden under a frame.
+  static constexpr int kRingLayerZ = 90;
   static constexpr float kParkOffset = 600;  // parked right of, or sunk below, the home
   static constexpr engine::Vec2 kSentinel{100000, 100000};
 

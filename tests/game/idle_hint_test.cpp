@@ -38,6 +38,7 @@ TEST_F(Phase4Test, TheHandComesFourQuietSecondsAfterInputIsOnAndShowsTheFirstToo
   EXPECT_FALSE(handShown());
   until(kInputOn + IdleHint::kDelay + 0.3);
   ASSERT_TRUE(handShown());
+  const Vec2 icon = gametest::worldPosition(p4().icon(0));  // before the gesture uses the tool
   Follower f;
   ASSERT_TRUE(f.followOne(1)) << "it is pressed and lifted in one showing";
   const auto& seen = f.lastShowing();
@@ -45,7 +46,7 @@ TEST_F(Phase4Test, TheHandComesFourQuietSecondsAfterInputIsOnAndShowsTheFirstToo
   auto lastPress = std::find_if(seen.rbegin(), seen.rend(), [](auto& s) { return s.pressed; });
   ASSERT_NE(firstPress, seen.end());
   // Pressed on the icon, lifted where the wipe's working end lies on the scrape.
-  EXPECT_LT(firstPress->world.distance(gametest::worldPosition(p4().icon(0))), 1.0f);
+  EXPECT_LT(firstPress->world.distance(icon), 1.0f);
   EXPECT_LT(lastPress->world.distance(toWorld(Vec2(229, 506) - p4().tipOffset(0))), 12.0f);
 }
 

@@ -102,8 +102,9 @@ def dust(c, p):
 
 
 # ---------------------------------------------------------------- insect popup
-@picture('InsectPopup.png', 768, 1344, 'a round-cornered magnifier window showing the tummy skin up close',
-         'covers the window in the 0.8 layer; 1344 tall puts its bugs (y 317 to 1061 inside it) below the level button')
+@picture('InsectPopup.png', 768, 1440, 'a round-cornered magnifier window showing the tummy skin up close',
+         'covers the window in the 0.8 layer; 1440 tall puts its bugs (y 317 to 1061 inside it) low enough that the top '
+         'left beetle\'s box ends 14 points below the level button\'s')
 def insect_popup(c, p):
     w, h = p.vw, p.vh
     c.path(rrect_path(8, 8, w - 16, h - 16, 60), fill=c.rad('#ffe7d6', '#f7c6a8', cx=0.5, cy=0.45, r=0.8), stroke=OUT,
