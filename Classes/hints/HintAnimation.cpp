@@ -138,12 +138,18 @@ Steps rub(Vec2 at, int moves) {
   return steps;
 }
 
-// Shows `picture` in the carried sprite, or hides it when there is none.
-IntervalPtr carry(const Handle<Sprite>& carried, std::shared_ptr<Texture> picture) {
-  return CallFunc::create([carried, picture] {
+// Shows `picture` in the carried sprite, or hides it when there is none. It is carried only
+// while the hand is pressed: it undoes the pressed hand's scale, so that the tool shows as
+// large as the finger will carry it, its anchor on the fingertip.
+IntervalPtr carry(const Handle<Sprite>& carried, std::shared_ptr<Texture> picture, Vec2 anchor) {
+  return CallFunc::create([carried, picture, anchor] {
     Sprite* s = carried.get();
     if (!s) return;
-    if (picture) s->setTexture(picture);
+    if (picture) {
+      s->setTexture(picture);
+      s->setAnchorPoint(anchor);
+      s->setScale(1 / HintAnimation::kPressedScale);
+    }
     s->setVisible(picture != nullptr);
   });
 }
@@ -153,11 +159,11 @@ Steps stroke(const HintStroke& st, float s, const Handle<Sprite>& carried = {}) 
   if (st.points.empty()) return steps;
   steps.push_back(Place::create(st.points.front()));
   append(steps, press(s));
-  if (st.carried) steps.push_back(carry(carried, st.carried));
+  if (st.carried) steps.push_back(carry(carried, st.carried, st.carriedAnchor));
   for (size_t i = 1; i < st.points.size(); ++i)
     steps.push_back(slide(st.points[i - 1], st.points[i]));
   append(steps, rub(st.points.back(), st.rubs));
-  if (st.carried) steps.push_back(carry(carried, nullptr));
+  if (st.carried) steps.push_back(carry(carried, nullptr, st.carriedAnchor));
   append(steps, lift(s));
   return steps;
 }
@@ -221,6 +227,11 @@ void HintAnimation::jump_Animaion(Vec2 at) {
 bool HintAnimation::handShown() const {
   Sprite* hand = imgHintHand.get();
   return hand && hand->isVisible() && hand->getOpacity() > 0 && hand->getPosition().x < 5000;
+}
+
+bool HintAnimation::ringShown() const {
+  Sprite* ring = imgHintRound.get();
+  return ring && ring->isVisible() && ring->getOpacity() > 0 && ring->getPosition().x < 5000;
 }
 
 bool HintAnimation::handPressed() const {
