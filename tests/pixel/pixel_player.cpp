@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -188,6 +190,10 @@ Vec2 Player::aim(const std::vector<Sample>& stroke) {
       end = &e;
     }
   }
+  if (std::getenv("PIXEL_PLAYER_TRACE"))
+    std::fprintf(stderr, "t=%.2f finger %.0f,%.0f end %s score %.4f\n",
+                 Director::getInstance()->getTime(), finger.x, finger.y,
+                 end ? end->picture.c_str() : "-", bestEnd.score);
   if (!end || bestEnd.score > kEndSeen) return {};
   const Vec2 endNow = centreOf(bestEnd, end->look);
   const Vec2 offset = endNow - finger;  // the working end from the finger, as drawn
@@ -203,6 +209,11 @@ Vec2 Player::aim(const std::vector<Sample>& stroke) {
       target = &t;
     }
   }
+  if (std::getenv("PIXEL_PLAYER_TRACE"))
+    std::fprintf(stderr, "  target score %.4f at %.0f,%.0f (hint end %.0f,%.0f + %.0f,%.0f)\n",
+                 bestTarget.score, target ? centreOf(bestTarget, *target).x : 0,
+                 target ? centreOf(bestTarget, *target).y : 0, stroke.back().at.x,
+                 stroke.back().at.y, offset.x, offset.y);
   if (!target || bestTarget.score > kTargetSeen) return {};
   ++aimed_;
   return centreOf(bestTarget, *target) - offset - stroke.back().at;
