@@ -97,6 +97,25 @@ class Phase3Fit : public phase3test::Phase3Test {
   Phase3& operation() { return op(); }
 };
 
+// A child copies the ring, not the finger: the mask's cup centred on the pulsing marker is
+// taken at once.
+TEST_F(Phase1Fit, TheMaskIsTakenWithItsCupCentredOnTheRing) {
+  reachTool(0);
+  pickTool(0);
+  Sprite* mask = operation().toolInHand();
+  ASSERT_NE(mask, nullptr);
+  Sprite* ring = operation().marker(0);
+  ASSERT_NE(ring, nullptr);
+  const Vec2 ringAt = ring->getParent()->convertToWorldSpace(ring->getPosition());
+  move({300, 400});
+  ASSERT_EQ(operation().toolInHand(), mask) << "still carried, away from the ring";
+  const Rect cup = worldBox(*mask, "Ph1_ToolUse_0.png", "working end");
+  const Vec2 finger = mask->getParent()->convertToWorldSpace(mask->getPosition());
+  const Vec2 cupFromFinger = Vec2(cup.getMidX(), cup.getMidY()) - finger;
+  move(operation().convertToNodeSpace(ringAt - cupFromFinger));
+  EXPECT_EQ(operation().toolInHand(), nullptr) << "the mask rests: the step is done";
+}
+
 TEST_F(Phase1Fit, TheBedsHeadboardIsBelowTheLevelButton) {
   expectHeadboardBelowTheLevelButton(*this);
 }
