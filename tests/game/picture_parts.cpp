@@ -32,11 +32,23 @@ Table read() {
 }
 }  // namespace
 
-std::optional<Rect> part(const std::string& file, const std::string& label) {
+const Table& table() {
   static const Table parts = read();
+  return parts;
+}
+
+std::optional<Rect> part(const std::string& file, const std::string& label) {
+  const Table& parts = table();
   auto it = parts.find({file, label});
   if (it == parts.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::pair<std::string, Rect>> every(const std::string& label) {
+  std::vector<std::pair<std::string, Rect>> out;
+  for (const auto& [key, box] : table())
+    if (key.second == label) out.emplace_back(key.first, box);
+  return out;
 }
 
 Rect worldRect(const engine::Node& n, const Rect& r) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/geometry.h"
 #include "engine/scene/node.h"
@@ -13,6 +15,8 @@ namespace pictureparts {
 
 // The box of `part` in picture `file`'s node space (pixels from its bottom-left), if listed.
 std::optional<engine::Rect> part(const std::string& file, const std::string& part);
+// Every picture that names a part `label`, with that part's box.
+std::vector<std::pair<std::string, engine::Rect>> every(const std::string& label);
 // A rectangle of `n`'s own space in world points.
 engine::Rect worldRect(const engine::Node& n, const engine::Rect& r);
 std::string text(const engine::Rect& r);

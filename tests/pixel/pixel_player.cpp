@@ -7,11 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/director.h"
 #include "engine/core/events.h"
+#include "picture_parts.h"
 
 namespace pixelplayer {
 
@@ -46,17 +45,8 @@ struct End {
 const std::vector<End>& workingEnds() {
   static const std::vector<End> ends = [] {
     std::vector<End> out;
-    std::ifstream in(std::string(PS_SOURCE_DIR) + "/assets/parts.tsv");
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-      std::istringstream row(line);
-      std::string name, part;
-      float x = 0, y = 0, w = 0, h = 0;
-      std::getline(row, name, '\t');
-      std::getline(row, part, '\t');
-      row >> x >> y >> w >> h;
-      if (part != "working end") continue;
+    for (const auto& [name, box] : pictureparts::every("working end")) {
+      const float x = box.getMinX(), y = box.getMinY(), w = box.size.width, h = box.size.height;
       Look whole = Eye::picture(name, 1, kLayerSquash);
       if (whole.w == 0) continue;
       // The box in node space (from the bottom-left) to frame pixels of the shown picture.
