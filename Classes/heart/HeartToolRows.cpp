@@ -27,6 +27,9 @@ ToolRow HeartOperation::progressBarRow(float maxY, Vec2 marker, const ReadingVal
 ToolRow HeartOperation::tool2Row(const MarkerDef& marker) {
   return {.picture = "Ph1_ToolUse_2.png",
           .anchor = {0.1f, 0},
+          // Reaches the cuff's middle (0.3 counted only its top edge): a cuff set down on the
+          // marker counts.
+          .hitScale = 0.6f,
           .tip = {10, 100},
           .markers = {marker},
           .gesture = {{.points = {marker.at}, .when = [this] { return !tool2SetDown(); }},

@@ -16,8 +16,9 @@ constexpr Vec2 kParkedHidden{10000, 100000};
 constexpr Vec2 kParkedArrow{10000, 10000};
 constexpr int kRingFront = 100000;
 constexpr float kFade = 0.2f;
-constexpr float kPress = 0.12f;  // down or up
-constexpr float kHold = 0.25f;   // pressed on the first point before it slides, and at the end
+constexpr float kPress = 0.12f;   // down or up
+constexpr float kHold = 0.25f;    // pressed on the first point before it slides, and at the end
+constexpr float kLifted = 0.35f;  // up at full size after each touch, so that taps count one by one
 constexpr float kRubLeg = 0.1f;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kHandTag = 7401;
@@ -123,7 +124,7 @@ Steps press(float s) {
 }
 
 Steps lift(float s) {
-  return {DelayTime::create(kHold), ScaleTo::create(kPress, s)};
+  return {DelayTime::create(kHold), ScaleTo::create(kPress, s), DelayTime::create(kLifted)};
 }
 
 // Back and forth over `at` for `moves` frames.
@@ -137,12 +138,18 @@ Steps rub(Vec2 at, int moves) {
   return steps;
 }
 
-// Shows `picture` in the carried sprite, or hides it when there is none.
-IntervalPtr carry(const Handle<Sprite>& carried, std::shared_ptr<Texture> picture) {
-  return CallFunc::create([carried, picture] {
+// Shows `picture` in the carried sprite, or hides it when there is none. It is carried only
+// while the hand is pressed: it undoes the pressed hand's scale, so that the tool shows as
+// large as the finger will carry it, its anchor on the fingertip.
+IntervalPtr carry(const Handle<Sprite>& carried, std::shared_ptr<Texture> picture, Vec2 anchor) {
+  return CallFunc::create([carried, picture, anchor] {
     Sprite* s = carried.get();
     if (!s) return;
-    if (picture) s->setTexture(picture);
+    if (picture) {
+      s->setTexture(picture);
+      s->setAnchorPoint(anchor);
+      s->setScale(1 / HintAnimation::kPressedScale);
+    }
     s->setVisible(picture != nullptr);
   });
 }
@@ -152,11 +159,11 @@ Steps stroke(const HintStroke& st, float s, const Handle<Sprite>& carried = {}) 
   if (st.points.empty()) return steps;
   steps.push_back(Place::create(st.points.front()));
   append(steps, press(s));
-  if (st.carried) steps.push_back(carry(carried, st.carried));
+  if (st.carried) steps.push_back(carry(carried, st.carried, st.carriedAnchor));
   for (size_t i = 1; i < st.points.size(); ++i)
     steps.push_back(slide(st.points[i - 1], st.points[i]));
   append(steps, rub(st.points.back(), st.rubs));
-  if (st.carried) steps.push_back(carry(carried, nullptr));
+  if (st.carried) steps.push_back(carry(carried, nullptr, st.carriedAnchor));
   append(steps, lift(s));
   return steps;
 }
@@ -220,6 +227,11 @@ void HintAnimation::jump_Animaion(Vec2 at) {
 bool HintAnimation::handShown() const {
   Sprite* hand = imgHintHand.get();
   return hand && hand->isVisible() && hand->getOpacity() > 0 && hand->getPosition().x < 5000;
+}
+
+bool HintAnimation::ringShown() const {
+  Sprite* ring = imgHintRound.get();
+  return ring && ring->isVisible() && ring->getOpacity() > 0 && ring->getPosition().x < 5000;
 }
 
 bool HintAnimation::handPressed() const {

@@ -14,8 +14,10 @@
 struct HintStroke {
   std::vector<engine::Vec2> points;
   int rubs = 0;  // moves over the last point, a frame each
-  // A picture the finger takes along while pressed (a tool's icon), or none.
+  // A picture the finger takes along while pressed (the tool as the hand will carry it), or
+  // none; `carriedAnchor` is the point of it that sits under the finger.
   std::shared_ptr<engine::Texture> carried = {};
+  engine::Vec2 carriedAnchor{0.5f, 0.5f};
 };
 
 class HintAnimation : public engine::Layer {
@@ -49,12 +51,14 @@ class HintAnimation : public engine::Layer {
   // Whether the hand is seen, and whether it is pressed down (where its fingertip touches).
   bool handShown() const;
   bool handPressed() const;
+  bool ringShown() const;
 
   engine::Handle<engine::Sprite> imgHintHand;
   engine::Handle<engine::Sprite> imgHintRound;
   engine::Handle<engine::Sprite> imgTapHand;
   engine::Handle<engine::Sprite> imgHintArrow;
-  engine::Handle<engine::Sprite> imgHintCarried;  // under the hand's fingertip, while it carries
+  // Under the hand's fingertip while it carries, at the size the tool has in the hand.
+  engine::Handle<engine::Sprite> imgHintCarried;
   int hintAngle = 0;
 
  private:

@@ -55,6 +55,7 @@ void IdleHint::hide() {
   if (!showing_) return;
   showing_ = false;
   if (HintAnimation* h = layer_.get()) h->HideHint();
+  if (source_.showing) source_.showing(false);
 }
 
 void IdleHint::tick(float dt) {
@@ -73,4 +74,5 @@ void IdleHint::tick(float dt) {
   }
   h->ShowGestureHint(strokes, kPause);
   showing_ = true;
+  if (source_.showing) source_.showing(true);
 }

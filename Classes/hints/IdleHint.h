@@ -22,6 +22,7 @@ class IdleHint : public engine::Node {
   struct Source {
     std::function<bool()> quiet;
     std::function<std::vector<HintStroke>()> gesture;
+    std::function<void(bool shown)> showing = {};  // told when the hand starts and stops
   };
 
   // Adds an idle hint to `host`, unless the settings switch idle hints off (then null).

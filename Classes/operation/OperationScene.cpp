@@ -29,7 +29,7 @@ bool OperationScene::init() {
   for (int i = 0; i < style_.hintLayers; ++i) {
     auto hint = HintAnimation::create();
     if (!hint) continue;
-    addChild(hint, 25);
+    addChild(hint, kRingLayerZ);
     hintLayers.push_back(hint);
   }
   createLayout();
@@ -39,7 +39,8 @@ bool OperationScene::init() {
   createPopup();
   closePopup();
   tools_ = createTools();  // last: the rows may name any picture of the scene
-  IdleHint::attach(*this, {[this] { return idleQuiet(); }, [this] { return idleGesture(); }});
+  IdleHint::attach(*this, {[this] { return idleQuiet(); }, [this] { return idleGesture(); },
+                           [this](bool show) { showIdleTargets(show); }});
   if (style_.layerMovedDown && ScreenClass::tall()) setPositionY(-layoutOffsetY);
   scheduleOnce([this](float) { setTouchRegister(); }, style_.registerDelay, kRegisterKey);
   return true;

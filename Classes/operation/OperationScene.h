@@ -42,6 +42,9 @@ struct OperationStyle {
 
 class OperationScene : public engine::Layer {
  public:
+  // The ring hints' layers: above the panel and every popup (the magnifier's window stands at
+  // 80), so that no ring is hidden under a frame.
+  static constexpr int kRingLayerZ = 90;
   static constexpr float kParkOffset = 600;  // parked right of, or sunk below, the home
   static constexpr engine::Vec2 kSentinel{100000, 100000};
 
@@ -89,7 +92,10 @@ class OperationScene : public engine::Layer {
   // The idle hint: quiet while input is on, no tool is carried and no icon moves; it shows the
   // part of the gesture whose turn it is, in the layer's points.
   bool idleQuiet() const;
-  std::vector<HintStroke> idleGesture() const;
+  // `whose`, when given, learns the tool whose gesture it is.
+  std::vector<HintStroke> idleGesture(int* whose = nullptr) const;
+  // The targets of the tool whose way the idle hint shows, while it shows (false: it ended).
+  void showIdleTargets(bool show);
   // The icon of `tool` at its home, in the layer's points; `grip` is where on the icon (a
   // fraction of its size).
   engine::Vec2 iconPoint(int tool, engine::Vec2 grip = {0.5f, 0.5f}) const;
@@ -239,6 +245,8 @@ class OperationScene : public engine::Layer {
   std::vector<ToolRow> tools_;
   std::vector<engine::Vec2> checkPointsAtStart_;
   std::set<int> announced_;
+  std::vector<int> hintMarkers_;  // marker slots and ring layers the idle hint put up
+  std::vector<int> hintRings_;
   int currentTool_ = 0;
   int lastTool_ = -1;  // the tool that handed over last: what its step left may still be due
   int touchId_ = -1;   // the touch that is down, -1 when none

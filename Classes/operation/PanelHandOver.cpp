@@ -97,7 +97,7 @@ bool OperationScene::idleQuiet() const {
 
 void OperationScene::stepDone(int tool, double pictureDelay) {
   if (!announced_.insert(tool).second) return;
-  Storyboard::stepDone(getName(), tool, pictureDelay < 0 ? Storyboard::kDelay : pictureDelay);
+  Storyboard::stepDone(getName(), tool, pictureDelay);
 }
 
 }  // namespace operation

@@ -26,11 +26,15 @@ inline std::function<bool()> notRemoved(engine::Handle<engine::Sprite> h) {
   return [h] { return h && h->getScaleX() == 1; };
 }
 
+// Above the panel (30) and every popup's pictures, below the tool in the hand (50): a target
+// is never hidden under the tray or a popup's frame.
+inline constexpr int kMarkerZ = 45;
+
 // A pulsing "Indication.png" target marker, shown when the tool is picked.
 struct MarkerDef {
   engine::Vec2 at = {};
   int slot = 0;  // which marker member holds it (0 is the usual one)
-  int z = 20;
+  int z = kMarkerZ;
   float delay = 0.2f;               // start delay of the pulse
   std::function<bool()> when = {};  // shown only while this holds (empty: always)
 };

@@ -57,7 +57,7 @@ std::vector<ToolRow> Phase1::createTools() {
        .gesture = {{.points = {{499, 573 - off}}}},
        .onMove = [this, v = heart::ReadingValues{{341, 286}, {397, 451}}] { heartMeterRule(v); }},
       // 2: set down beside the bed; its knob is then turned three times
-      tool2Row({.at = {153, 230}, .z = 32}),
+      tool2Row({.at = {153, 230}}),
       // 3: held to the head: the number shows
       readoutRow({20, 70}, {347, 808}, {{350, 736}, {215, 850}}),
       // 4: taken to the arm: readings and dripping blood

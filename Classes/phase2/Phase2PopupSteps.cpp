@@ -70,7 +70,9 @@ std::vector<ToolRow> Phase2::popupTools() {
       // 17: the patch over the gap
       {.picture = "Ph2_ToolUse_5.png",
        .anchor = {0.8f, 0.2f},
-       .hitScale = 0.2f,
+       // As wide as the patch it carries (0.2 counted only its corner): a patch laid over the
+       // gap is a patch that counts.
+       .hitScale = 0.7f,
        .tip = {20, 80},
        .markers = {sore},
        .gesture = {{.points = {placeOf(imgZoomPatch)}}},

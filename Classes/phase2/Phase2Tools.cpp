@@ -39,7 +39,7 @@ std::vector<ToolRow> Phase2::createTools() {
              heartMeterRule(v);
            }},
       // 2: the pump set on the arm; it is then pressed three times
-      tool2Row({.at = {156, 375}, .z = 31}),
+      tool2Row({.at = {156, 375}}),
       // 3: held to the head: the number shows
       readoutRow({10, 80}, {326, 935}, {{330, 852}, {215, 850}}),
       // 4: taken to the arm: readings and dripping blood

@@ -24,14 +24,17 @@ void dressCamera(Sprite& camera) {
 void dressShower(Sprite& shower) {
   auto spray = engine::ParticleSystem::create("showerParticle.plist");
   if (!spray) return;
+  // From the head, which the picture draws on the point that counts (+40, +50 from the finger).
   engine::Size size = shower.getContentSize();
-  spray->setPosition({size.width - 40, size.height - 20});
+  spray->setPosition({size.width * 0.4f + 40, size.height * 0.8f + 50});
   spray->setRotation(100);
   shower.addChild(spray, -1);
 }
 
 void dressDropper(Sprite& dropper) {
-  auto drop = createSprite(&dropper, "Ph3_ToolUse_83.png", {0, 0}, 50);
+  // From the nozzle, which the picture draws on the point that counts (-80, +10 from the finger).
+  engine::Size size = dropper.getContentSize();
+  auto drop = createSprite(&dropper, "Ph3_ToolUse_83.png", {size.width * 0.5f - 80, 10}, 50);
   drop->setTag(Phase3::kToolPartTag);
   drop->setAnchorPoint({0.5f, 1});
 }
@@ -176,7 +179,8 @@ std::vector<ToolRow> Phase3::createTools() {
        .onMove = [this] { magnifierRule(); }},
       // 12: the spoon of medicine, once the bottle has filled it; the tray stays in the panel
       {.picture = "Ph3_ToolUse_12.png",
-       .hitScale = 0.2f,
+       // Reaches down to the bowl's middle (0.2 counted only its rim): a bowl at the mouth counts.
+       .hitScale = 0.4f,
        .tip = {-80, 30},
        .hints = {{.at = {401, 761}, .delay = 0}},
        // the bottle fills the spoon first; the spoon is taken beside it

@@ -3,15 +3,14 @@
 // player would look for it (the breathing mask's cup on the mouth in both heart operations,
 // the hurt leg's thigh starting in the boy's lap) and stay apart where they must (the bed's
 // headboard below the level button).
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "phase1_fixture.h"
 #include "phase2_fixture.h"
 #include "phase3_fixture.h"
 #include "phase4_fixture.h"
+#include "picture_parts.h"
 
 namespace {
 
@@ -19,52 +18,22 @@ using engine::Rect;
 using engine::Sprite;
 using engine::Vec2;
 
-// (picture, part) -> box in the picture's node space.
-std::map<std::pair<std::string, std::string>, Rect> readParts() {
-  std::map<std::pair<std::string, std::string>, Rect> parts;
-  std::ifstream in(std::string(PS_SOURCE_DIR) + "/assets/parts.tsv");
-  std::string line;
-  std::getline(in, line);  // the header
-  while (std::getline(in, line)) {
-    std::istringstream row(line);
-    std::string name, part;
-    float x = 0, y = 0, w = 0, h = 0;
-    std::getline(row, name, '\t');
-    std::getline(row, part, '\t');
-    row >> x >> y >> w >> h;
-    parts[{name, part}] = Rect(x, y, w, h);
-  }
-  return parts;
-}
-
-// A rectangle of `n`'s own space in world points.
-Rect worldRect(const engine::Node& n, const Rect& r) {
-  Vec2 a = n.convertToWorldSpace({r.getMinX(), r.getMinY()});
-  Vec2 b = n.convertToWorldSpace({r.getMaxX(), r.getMaxY()});
-  return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
+using pictureparts::text;
+using pictureparts::worldRect;
 
 // The part of `file` shown by `s`, in world points.
 Rect worldBox(const Sprite& s, const std::string& file, const std::string& part) {
-  static const auto parts = readParts();
-  auto it = parts.find({file, part});
-  if (it == parts.end()) {
+  std::optional<Rect> box = pictureparts::part(file, part);
+  if (!box) {
     ADD_FAILURE() << "assets/parts.tsv has no part \"" << part << "\" of " << file;
     return {};
   }
-  return worldRect(s, it->second);
+  return worldRect(s, *box);
 }
 
 bool covers(const Rect& outer, const Rect& inner) {
   return outer.containsPoint({inner.getMinX(), inner.getMinY()}) &&
          outer.containsPoint({inner.getMaxX(), inner.getMaxY()});
-}
-
-std::string text(const Rect& r) {
-  std::ostringstream s;
-  s << "(" << r.getMinX() << ", " << r.getMinY() << ") to (" << r.getMaxX() << ", " << r.getMaxY()
-    << ")";
-  return s.str();
 }
 
 // Tool 0 taken to its marker: the mask goes to rest on the patient; its cup must cover the mouth.
@@ -127,6 +96,25 @@ class Phase3Fit : public phase3test::Phase3Test {
   Sprite* picture(const std::string& name) { return pic(name); }
   Phase3& operation() { return op(); }
 };
+
+// A child copies the ring, not the finger: the mask's cup centred on the pulsing marker is
+// taken at once.
+TEST_F(Phase1Fit, TheMaskIsTakenWithItsCupCentredOnTheRing) {
+  reachTool(0);
+  pickTool(0);
+  Sprite* mask = operation().toolInHand();
+  ASSERT_NE(mask, nullptr);
+  Sprite* ring = operation().marker(0);
+  ASSERT_NE(ring, nullptr);
+  const Vec2 ringAt = ring->getParent()->convertToWorldSpace(ring->getPosition());
+  move({300, 400});
+  ASSERT_EQ(operation().toolInHand(), mask) << "still carried, away from the ring";
+  const Rect cup = worldBox(*mask, "Ph1_ToolUse_0.png", "working end");
+  const Vec2 finger = mask->getParent()->convertToWorldSpace(mask->getPosition());
+  const Vec2 cupFromFinger = Vec2(cup.getMidX(), cup.getMidY()) - finger;
+  move(operation().convertToNodeSpace(ringAt - cupFromFinger));
+  EXPECT_EQ(operation().toolInHand(), nullptr) << "the mask rests: the step is done";
+}
 
 TEST_F(Phase1Fit, TheBedsHeadboardIsBelowTheLevelButton) {
   expectHeadboardBelowTheLevelButton(*this);

@@ -59,7 +59,7 @@ TEST_F(HelpersTest, LabelsAreAnchoredTaggedAndInFront) {
   EXPECT_FLOAT_EQ(label->getSystemFontSize(), 30);
 }
 
-TEST_F(HelpersTest, BurstsPraiseOnlyDuringAnOperationAndOneClipAtATime) {
+TEST_F(HelpersTest, BurstsPraiseOnlyDuringAnOperationOneClipAtATimeAndOneWaits) {
   auto praise = [this] {
     int n = 0;
     for (const char* clip : {"fantastic.mp3", "Good Job.mp3", "Nice.mp3", "Osm.mp3",
@@ -74,12 +74,14 @@ TEST_F(HelpersTest, BurstsPraiseOnlyDuringAnOperationAndOneClipAtATime) {
   for (int i = 0; i < 3; ++i)
     AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
   EXPECT_EQ(praise(), 1) << "one clip at a time: bursts together do not speak over each other";
-  seconds(1.3);
-  AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
+  seconds(1.35);
   EXPECT_EQ(praise(), 1) << "the first clip may still be playing";
-  seconds(0.2);
+  seconds(0.1);
+  EXPECT_EQ(praise(), 2) << "the second burst's clip, kept waiting, speaks when the first ends";
+  seconds(1.5);
+  EXPECT_EQ(praise(), 2) << "the third burst had nothing to wait for: one clip waits at most";
   AddParticle(layer.get(), "ToolCompleteParticle.plist", {1, 1}, false, true, 15);
-  EXPECT_EQ(praise(), 2);
+  EXPECT_EQ(praise(), 3) << "a burst after the spacing speaks at once";
 }
 
 TEST_F(HelpersTest, ABurstStoppedAtOnceRemovesItselfWhenDone) {

@@ -38,6 +38,7 @@ TEST_F(Phase4Test, TheHandComesFourQuietSecondsAfterInputIsOnAndShowsTheFirstToo
   EXPECT_FALSE(handShown());
   until(kInputOn + IdleHint::kDelay + 0.3);
   ASSERT_TRUE(handShown());
+  const Vec2 icon = gametest::worldPosition(p4().icon(0));  // before the gesture uses the tool
   Follower f;
   ASSERT_TRUE(f.followOne(1)) << "it is pressed and lifted in one showing";
   const auto& seen = f.lastShowing();
@@ -45,25 +46,42 @@ TEST_F(Phase4Test, TheHandComesFourQuietSecondsAfterInputIsOnAndShowsTheFirstToo
   auto lastPress = std::find_if(seen.rbegin(), seen.rend(), [](auto& s) { return s.pressed; });
   ASSERT_NE(firstPress, seen.end());
   // Pressed on the icon, lifted where the wipe's working end lies on the scrape.
-  EXPECT_LT(firstPress->world.distance(gametest::worldPosition(p4().icon(0))), 1.0f);
+  EXPECT_LT(firstPress->world.distance(icon), 1.0f);
   EXPECT_LT(lastPress->world.distance(toWorld(Vec2(229, 506) - p4().tipOffset(0))), 12.0f);
 }
 
-TEST_F(Phase4Test, WhilePressedTheHandTakesTheToolsIconAlong) {
+TEST_F(Phase4Test, WhilePressedTheHandCarriesTheToolAsTheFingerWillAndItsTargetShows) {
   ASSERT_GE(secondsUntilHand(kInputOn + IdleHint::kDelay + 1), 0);
   HintAnimation* h = Follower::hintLayer();
   engine::Sprite* carried = h->imgHintCarried.get();
   ASSERT_NE(carried, nullptr);
+  const operation::ToolRow* row = p4().toolRow(0);
+  ASSERT_TRUE(row && !row->hints.empty());
+  const auto inHand = engine::Sprite::create(row->picture);
+  const engine::Size size = inHand->getContentSize();
   bool carriedWhilePressed = false;
   for (int f = 0; f < 4 * 60; ++f) {
+    EXPECT_TRUE(ringShown(row->hints.front().layer)) << "the scrape's ring, frame " << f;
     if (carried->isVisible()) {
       EXPECT_TRUE(h->handPressed()) << "frame " << f;
-      EXPECT_EQ(carried->getTexture(), p4().icon(0)->getTexture());
+      EXPECT_EQ(carried->getTexture(), inHand->getTexture()) << "the sponge, not its icon";
+      // As large as the finger will carry it, its anchor on the fingertip.
+      const Vec2 a = carried->convertToWorldSpace({0, 0});
+      const Vec2 b = carried->convertToWorldSpace({size.width, size.height});
+      EXPECT_NEAR(b.x - a.x, toWorld({size.width, 0}).x - toWorld({0, 0}).x, 0.5f);
+      EXPECT_NEAR(b.y - a.y, toWorld({0, size.height}).y - toWorld({0, 0}).y, 0.5f);
+      const Vec2 anchorAt =
+          carried->convertToWorldSpace({row->anchor.x * size.width, row->anchor.y * size.height});
+      const Vec2 fingertip = h->convertToWorldSpace(h->imgHintHand->getPosition());
+      EXPECT_LT(anchorAt.distance(fingertip), 0.5f) << "frame " << f;
       carriedWhilePressed = true;
     }
     frames(1);
   }
   EXPECT_TRUE(carriedWhilePressed);
+  down({700, 900});
+  frames(1);
+  EXPECT_FALSE(ringShown(row->hints.front().layer)) << "the hint's ring goes with the hand";
 }
 
 TEST_F(Phase4Test, ATouchHidesTheHandAtOnceAndItComesBackAfterFourMoreQuietSeconds) {
@@ -121,6 +139,34 @@ TEST_F(Phase4Test, AStoryboardPictureShowsTheNextHintsPathForTheFrameItIsTakenFr
   EXPECT_GT(path->getChildrenCount(), 5u);
   Storyboard::due(1e9);
   EXPECT_EQ(p4().getChildByName("HintPath"), nullptr) << "gone once its picture is taken";
+  Storyboard::setDirectory("");
+  Storyboard::reset();
+}
+
+TEST_F(Phase4Test, AStoryboardPictureShowsNoPathWhileTheGameWouldShowNoHint) {
+  until(kInputOn + 0.5);
+  Storyboard::reset();
+  Storyboard::setDirectory(tempDir);
+  pick(0);  // a tool in the hand: the game shows no hint now
+  Storyboard::stepDone("Phase4", 0, 0);
+  ASSERT_EQ(Storyboard::due(1e9).size(), 1u);
+  EXPECT_EQ(p4().getChildByName("HintPath"), nullptr);
+  Storyboard::setDirectory("");
+  Storyboard::reset();
+}
+
+TEST_F(Phase4Test, AStepsPictureWaitsUntilTheNextToolHasSettled) {
+  Storyboard::reset();
+  Storyboard::setDirectory(tempDir);
+  playTools(0, 0);
+  int frame = 0;
+  for (; frame < 8 * 60 && Storyboard::isOn(); ++frame) {
+    std::vector<std::string> due = Storyboard::due(engine::Director::getInstance()->getTime());
+    if (!due.empty()) break;
+    frames(1);
+  }
+  EXPECT_EQ(p4().icon(1)->getNumberOfRunningActions(), 0u) << "the spray's icon is home";
+  EXPECT_NE(p4().getChildByName("HintPath"), nullptr) << "the next hint's path is drawn";
   Storyboard::setDirectory("");
   Storyboard::reset();
 }

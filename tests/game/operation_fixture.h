@@ -112,6 +112,21 @@ class OperationTest : public gametest::GameTest {
     send(2, point());
   }
   // The end of a played operation: the round fade to the levels, with no ad and no file missing.
+  // The celebration's burst speaks: a praise clip starts with its sound (the burst's clip is
+  // logged just before it), or once the clip before it has ended.
+  void expectTheCelebrationSpeaks() {
+    seconds(1.5);
+    size_t burst = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find("audio: effect PARTICLE.mp3") != std::string::npos) burst = i;
+    ASSERT_TRUE(burst > 0 && burst < lines.size()) << "no celebration";
+    bool spoke = false;
+    for (size_t i = burst - 1; i < lines.size(); ++i)
+      for (const char* clip : {"fantastic.mp3", "Good Job.mp3", "Nice.mp3", "Osm.mp3",
+                               "verry good.mp3", "well done.mp3"})
+        spoke = spoke || lines[i].find(std::string("audio: effect ") + clip) != std::string::npos;
+    EXPECT_TRUE(spoke) << "the final celebration said nothing";
+  }
   void expectLeavesForTheLevelsWithoutAnAd(double within) {
     EXPECT_TRUE(runUntilScene("LevelScreen", within));
     EXPECT_EQ(host.count("showInterstitialAd"), 0);

@@ -8,6 +8,7 @@ TEST_F(Phase1Test, PlaysToTheEndAndFadesRoundToTheLevelsWithoutAnAd) {
   playTools(0, 20);
   EXPECT_EQ(effects("PARTICLE.mp3"), 1);
   expectLeavesForTheLevelsWithoutAnAd(5);
+  expectTheCelebrationSpeaks();
 }
 
 TEST_F(Phase1Test, TheBackKeyAfterTheBandageStillLeavesOnceWithAnAd) {

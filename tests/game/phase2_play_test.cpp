@@ -10,6 +10,7 @@ TEST_F(Phase2Test, PlaysToTheEndAndFadesRoundToTheLevelsWithoutAnAd) {
   playTools(0, Phase2::kToolCount - 1);
   EXPECT_EQ(effects("PARTICLE.mp3"), 1);
   expectLeavesForTheLevelsWithoutAnAd(5);
+  expectTheCelebrationSpeaks();
 
   expectStoryboardOfEveryTool("Phase2", Phase2::kToolCount);
 }

@@ -22,7 +22,7 @@ TEST_F(Phase3Test, OnTheTallClassIsMovedDownSquashedAndStretchesItsFullScreenPic
   for (const auto& child : p3().getChildren())
     if (dynamic_cast<HintAnimation*>(child.get())) {
       ++hints;
-      EXPECT_EQ(child->getLocalZOrder(), 25);
+      EXPECT_EQ(child->getLocalZOrder(), operation::OperationScene::kRingLayerZ);
     }
   EXPECT_EQ(hints, 50);
 }

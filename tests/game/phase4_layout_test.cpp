@@ -14,7 +14,7 @@ TEST_F(Phase4Test, IsBuiltMovedDownWithFiftyHintLayersAndOnlyTheFirstToolInThePa
   for (const auto& child : p4().getChildren())
     if (dynamic_cast<HintAnimation*>(child.get())) {
       ++hints;
-      EXPECT_EQ(child->getLocalZOrder(), 25);
+      EXPECT_EQ(child->getLocalZOrder(), operation::OperationScene::kRingLayerZ);
     }
   EXPECT_EQ(hints, 50);
   EXPECT_EQ(pic("imgBackground")->getPosition(), Vec2(384, 707));

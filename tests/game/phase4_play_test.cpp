@@ -9,6 +9,7 @@ TEST_F(Phase4Test, PlaysToTheEndAndFadesRoundToTheLevelsWithoutAnAd) {
   playTools(0, 7);
   EXPECT_EQ(effects("PARTICLE.mp3"), 1);
   expectLeavesForTheLevelsWithoutAnAd(3);
+  expectTheCelebrationSpeaks();
 
   expectStoryboardOfEveryTool("Phase4", 8);
 }

@@ -6,7 +6,7 @@ Layout numbers are the layer coordinates of the heart operations' scene (y up, t
 down by 130 as the second operation places it); the first operation's own numbers are 130 lower.
 """
 import math
-from registry import add, picture, area, hand_tool, icon, tip_view, part, find, SQUASH
+from registry import add, picture, area, hand_tool, icon, tip_view, part, find, working_end, SQUASH
 from style import *
 
 area('operation 1')
@@ -656,10 +656,10 @@ def capsule(c, x1, y1, x2, y2, w, fill, stroke=OUT, sw=SW):
     c.line(x1, y1, x2, y2, stroke=fill, sw=w)
 
 
-# The mask's cup, from the finger (view units): where the mouth lies when the tool rests at its
-# place in either heart operation (the two places differ by 12 points against the patient).
-MASK_CUP = (-19, -139)
-MASK_R = (44, 36)
+# The mask's cup, from the finger (view units): centred on the point the game counts (the tip,
+# -10 and +150 points from the finger), so that a cup put on the ring is a cup that counts.
+MASK_CUP = tip_view((-10, 150))
+MASK_R = (46, 40)
 
 
 def t_mask(c, icon=False):
@@ -725,8 +725,8 @@ def t_syringe(c, icon=False, pushed=False):
     for i in range(4):
         c.line(6, -100 + i * 22, 14, -100 + i * 22, stroke=SKY_D, sw=2.5)
     c.rect(-7, -132, 14, 16, r=3, fill=STEEL, sw=3)
-    c.line(0, -132, -6, -158, stroke=STEEL_D, sw=4)
-    c.line(0, -132, -6, -158, stroke=WHITE, sw=1.5, op=0.7)
+    c.line(0, -132, -10, -160, stroke=STEEL_D, sw=4)
+    c.line(0, -132, -10, -160, stroke=WHITE, sw=1.5, op=0.7)
 
 
 EXT_SYR = (-36, -165, 36, 64)
@@ -743,7 +743,18 @@ def t_marker(c, icon=False):
 EXT_MARKER = (-24, -118, 24, 52)
 
 
-def t_scalpel(c, icon=False, tip=(-100, -136)):
+SCALPEL_TIP = (-100, -132)   # between the two heart operations' tips (+170 and +160 up)
+
+
+def scalpel_end():
+    """The blade's last stretch, from the finger in view units: its point lies on the tip."""
+    tx, ty = SCALPEL_TIP
+    L = math.hypot(tx, ty)
+    ux, uy = tx / L, ty / L
+    return ((ux * (L - 14), uy * (L - 14)), (abs(ux) * 14 + 8, abs(uy) * 14 + 8))
+
+
+def t_scalpel(c, icon=False, tip=SCALPEL_TIP):
     tx, ty = tip
     a = math.degrees(math.atan2(ty, tx))
     m = c.begin()
@@ -752,8 +763,8 @@ def t_scalpel(c, icon=False, tip=(-100, -136)):
     for i in range(4):
         c.line(-10 + i * 16, -6, -10 + i * 16, 6, stroke=WHITE, sw=3, op=0.6)
     c.rect(-44, -6, 16, 12, r=2, fill=STEEL_D, sw=3)
-    c.path('M-44,-6 L-%s,-8 Q-%s,6 -%s,10 L-44,7 Z' % (f(L - 30), f(L + 2), f(L - 40)), fill=steel(c, False), sw=3.5)
-    c.line(-50, 2, -L + 20, 4, stroke=WHITE, sw=2, op=0.8)
+    c.path('M-44,-6 L-%s,-1 Q-%s,8 -%s,10 L-44,7 Z' % (f(L), f(L - 12), f(L - 46)), fill=steel(c, False), sw=3.5)
+    c.line(-50, 2, -L + 26, 4, stroke=WHITE, sw=2, op=0.8)
     c.end(m, tr='rotate(%.2f)' % (a + 180))
 
 
@@ -802,6 +813,7 @@ def t_forceps(c, icon=False, kind='forceps', tip=(150, 72)):
 
 
 EXT_FORCEPS = (-60, -42, 178, 92)
+FORCEPS_END = ((141, 68), (14, 14))    # the jaws (or the hook's bend) at the tip
 
 
 def t_saw(c, icon=False, spin=False):
@@ -952,7 +964,7 @@ def tool_pair(n, inhand, anchor, tip, ext, draw, what, **kw):
 area('operation 1 tools')
 tool_pair(0, 'Ph1_ToolUse_0.png', (0.7, 0.8), (-10, 150), EXT_MASK, t_mask,
           'a breathing mask on a short tube from the squeeze bag in the hand, its hose trailing down; '
-          'the cup covers the mouth where the mask rests')
+          'the cup covers the mouth where the mask rests', end=(MASK_CUP, MASK_R))
 icon('Ph1_Tool_0.png', (-90, -200, 50, 110), t_mask, 'panel icon: the breathing mask')
 
 
@@ -966,7 +978,7 @@ def mask_cup_box():
 part('Ph1_ToolUse_0.png', 'cup', mask_cup_box())
 
 tool_pair(1, 'Ph1_ToolUse_1.png', (0.75, 0.5), (150, 145), EXT_STETH, t_stethoscope,
-          'a coral stethoscope, its chest piece out in front of the finger')
+          'a coral stethoscope, its chest piece out in front of the finger', end=((150, -116), (28, 28)))
 icon('Ph1_Tool_1.png', EXT_STETH, t_stethoscope, 'panel icon: the stethoscope')
 
 
@@ -979,6 +991,7 @@ def bp_pic(squeezed):
 add('Ph1_ToolUse_2.png', 380, 400, bp_pic(False), 'in the hand and set down: a blood pressure cuff with a gauge '
     'and a red squeeze bulb', 'the gauge centre is at 221,276 (where the needle turns) and the bulb at the '
     'bottom right, where its press marker is placed')
+working_end('Ph1_ToolUse_2.png', (8, 232, 132, 318))   # the cuff: it is set down by its cuff
 add('Ph1_ToolUse_22.png', 380, 400, bp_pic(True), 'the same cuff with the bulb squeezed flat',
     'same size as Ph1_ToolUse_2.png so the picture swap stays in place')
 
@@ -1014,6 +1027,7 @@ def thermo_pic(c, p):
 
 add('Ph1_ToolUse_3.png', 150, 230, thermo_pic, 'in the hand: a white forehead thermometer with a green read-out '
     'window', 'the read-out window is at the top, where the game writes the reading')
+working_end('Ph1_ToolUse_3.png', (29, 2, 121, 90))     # the head, held to the forehead
 icon('Ph1_Tool_3.png', (-50, -128, 50, 90), t_thermo_gun, 'panel icon: the forehead thermometer')
 
 
@@ -1028,29 +1042,47 @@ def t_gluco(c, icon=False):
     c.end(m, tr='rotate(21)')
 
 
+GLUCO_STRIP_END = (165, 210)   # node space: the test strip's end, where the meter counts
+
+
 def gluco_pic(c, p):
-    # the number label sits at (70, 90) turned 25 degrees: the read-out window is drawn there
+    # The number label sits at (70, 90) turned 25 degrees: the read-out window is drawn round it,
+    # turned like it; the body runs from there to the test strip, whose end is the working end.
     lx, ly = p.local(70, 90)
+    wx, wy = lx - 2, ly + 5           # the label's middle (its anchor is 0.7 up its box)
+    tx, ty = p.local(*GLUCO_STRIP_END)
+    L = math.hypot(tx - wx, ty - wy)
+    turn = math.degrees(math.atan2(tx - wx, wy - ty))
     m = c.begin()
-    t_gluco(c)
-    c.end(m, tr='translate(%s %s)' % (f(lx + 3), f(ly + 8)))
+    c.path(rrect_path(-46, -110, 92, 154, 30), fill=c.lin(PINK, PINK_D, 0, 0, 1, 0), sw=SW)
+    c.rect(-9, -L, 18, 40, r=3, fill=WHITE, sw=3)
+    c.rect(-9, -L, 18, 12, r=3, fill=CORAL, stroke=None)
+    c.end(m, tr='translate(%s %s) rotate(%.2f)' % (f(wx), f(wy), turn))
+    m = c.begin()
+    c.rect(-42, -26, 84, 52, r=10, fill='#e8f7ee', stroke='#7bbf95', sw=3.5)
+    c.end(m, tr='translate(%s %s) rotate(25)' % (f(wx), f(wy)))
 
 
 add('Ph1_ToolUse_4.png', 200, 240, gluco_pic, 'in the hand: a pink blood sugar meter with a test strip',
-    'its read-out window is at 70,90, where the game writes the numbers, turned like them')
+    'its read-out window is at 70,90, where the game writes the numbers, turned like them; the test strip '
+    'reaches the point that counts')
+working_end('Ph1_ToolUse_4.png', (150, 12, 180, 40))   # the test strip's end
 icon('Ph1_Tool_4.png', (-80, -130, 80, 90), t_gluco, 'panel icon: the blood sugar meter')
 
 tool_pair(5, 'Ph1_ToolUse_5.png', (0.8, 0.3), (-10, 200), EXT_SYR, t_syringe,
-          'a syringe of green medicine, needle up')
+          'a syringe of green medicine, needle up', end=((-9, -155), (6, 8)))
 hand_tool('Ph1_ToolUse_51.png', (0.8, 0.3), EXT_SYR, t_syringe, 'the same syringe, pushed empty', tip=(-10, 200),
-          pushed=True)
+          pushed=True, end=((-9, -155), (6, 8)))
 icon('Ph1_Tool_5.png', EXT_SYR, t_syringe, 'panel icon: the syringe', rot=30)
 
-tool_pair(6, 'Ph1_ToolUse_6.png', (0.8, 0.3), (-10, 130), EXT_MARKER, t_marker, 'a purple skin marker, tip up')
+tool_pair(6, 'Ph1_ToolUse_6.png', (0.8, 0.3), (-10, 130), EXT_MARKER, t_marker, 'a purple skin marker, tip up',
+          end=((0, -96), (13, 16)))
 icon('Ph1_Tool_6.png', EXT_MARKER, t_marker, 'panel icon: the skin marker', rot=35)
-tool_pair(7, 'Ph1_ToolUse_7.png', (0.8, 0.3), (-100, 170), EXT_SCALPEL, t_scalpel, 'a blue-handled scalpel')
+tool_pair(7, 'Ph1_ToolUse_7.png', (0.8, 0.3), (-100, 170), EXT_SCALPEL, t_scalpel, 'a blue-handled scalpel',
+          end=scalpel_end())
 icon('Ph1_Tool_7.png', EXT_SCALPEL, t_scalpel, 'panel icon: the scalpel')
-tool_pair(8, 'Ph1_ToolUse_8.png', (0.5, 0.2), (0, 130), EXT_GAUZE, t_gauze, 'a soft gauze pad held in tweezers')
+tool_pair(8, 'Ph1_ToolUse_8.png', (0.5, 0.2), (0, 130), EXT_GAUZE, t_gauze, 'a soft gauze pad held in tweezers',
+          end=((0, -102), (38, 30)))
 icon('Ph1_Tool_8.png', EXT_GAUZE, t_gauze, 'panel icon: the gauze pad')
 
 
@@ -1082,6 +1114,7 @@ for k in range(1, 6):
         'the chest spreader, %s' % ('closed' if k == 1 else 'opening, frame %d of 5' % k if k < 5 else 'fully open'),
         'same size in all frames; the blades sit on the chest edges as the picture slides 40 left and 15 down'
         if k == 1 else '')
+working_end('Ph1_ToolUse_91.png', (94, 70, 126, 238))   # the two blades, closed
 icon('Ph1_Tool_9.png', (0, 0, 340, 296), lambda c, icon=False: spreader(3)(c, _FakePic(340, 370)),
      'panel icon: the chest spreader', badge=True)
 
@@ -1095,29 +1128,46 @@ class _FakePic:
 
 
 tool_pair(10, 'Ph1_ToolUse_10.png', (0.2, 0.6), (150, -90), EXT_FORCEPS, t_forceps, 'a coral-handled tissue hook',
-          kind='hook')
+          kind='hook', end=FORCEPS_END)
 icon('Ph1_Tool_10.png', EXT_FORCEPS, lambda c, icon=False: t_forceps(c, kind='hook'), 'panel icon: the tissue hook')
-hand_tool('Ph1_ToolUse_111.png', (0.5, 0.36), EXT_SAW, t_saw, 'in the hand: a small round bone saw', tip=(0, 140))
-hand_tool('Ph1_ToolUse_112.png', (0.5, 0.36), EXT_SAW, t_saw, 'the bone saw spinning', tip=(0, 140), spin=True)
+hand_tool('Ph1_ToolUse_111.png', (0.5, 0.36), EXT_SAW, t_saw, 'in the hand: a small round bone saw', tip=(0, 140),
+          end=((0, -104), (40, 40)))
+hand_tool('Ph1_ToolUse_112.png', (0.5, 0.36), EXT_SAW, t_saw, 'the bone saw spinning', tip=(0, 140), spin=True,
+          end=((0, -104), (40, 40)))
 icon('Ph1_Tool_11.png', EXT_SAW, t_saw, 'panel icon: the bone saw', rot=-20)
 tool_pair(12, 'Ph1_ToolUse_12.png', (0.2, 0.6), (150, -90), EXT_FORCEPS, t_forceps, 'yellow-ringed tweezers',
-          kind='forceps')
+          kind='forceps', end=FORCEPS_END)
 icon('Ph1_Tool_12.png', EXT_FORCEPS, lambda c, icon=False: t_forceps(c, kind='forceps'), 'panel icon: the tweezers')
 tool_pair(13, 'Ph1_ToolUse_13.png', (0.1, 0.9), (0, 20), EXT_SUCTION, t_suction,
-          'a slime sucker: a nozzle up front and a green squeeze bulb')
+          'a slime sucker: a nozzle up front and a green squeeze bulb', end=((-3, -14), (10, 12)))
 icon('Ph1_Tool_13.png', EXT_SUCTION, t_suction, 'panel icon: the slime sucker')
-tool_pair(14, 'Ph1_ToolUse_14.png', (0.3, 0.7), (-70, 0), EXT_BRUSH, t_brush, 'a little scrubbing brush')
+tool_pair(14, 'Ph1_ToolUse_14.png', (0.3, 0.7), (-70, 0), EXT_BRUSH, t_brush, 'a little scrubbing brush',
+          end=((-69, -8), (35, 26)))
 icon('Ph1_Tool_14.png', EXT_BRUSH, t_brush, 'panel icon: the scrubbing brush', rot=-30)
+
+
+ZAPPER_REACH = (130, 38)   # from the finger at the top right to the nozzle's end (view units)
 
 
 def zapper_pic(c, p):
     m = c.begin()
-    t_zapper(c, w=p.vw, h=p.vh)
+    t_zapper(c, w=ZAPPER_REACH[0], h=ZAPPER_REACH[1])
     c.end(m, tr='translate(%s 0)' % f(p.vw))
 
 
+def zapper_end(p):
+    """The nozzle's box in view units, from the same geometry as t_zapper."""
+    w, h = ZAPPER_REACH
+    L = math.hypot(w, h) - 8
+    a = math.atan2(h - 6, -(w - 6))
+    ends = [(p.vw + d * math.cos(a), d * math.sin(a)) for d in (L - 14, L)]
+    xs, ys = [e[0] for e in ends], [e[1] for e in ends]
+    return (min(xs) - 8, min(ys) - 8, max(xs) + 8, max(ys) + 8)
+
+
 add('Ph1_ToolUse_15.png', 130, 70, zapper_pic, 'in the hand: a purple cleaning zapper pen, held at the top right',
-    'its nozzle is the bottom left corner, where the sparkle flash is attached')
+    'its nozzle is at the bottom left, just above the corner where the sparkle flash is attached')
+working_end('Ph1_ToolUse_15.png', zapper_end(find('Ph1_ToolUse_15.png')))
 
 
 @picture('Ph1_ToolUse_152.png', 90, 100, 'a fan of sparkles shooting down from the zapper\'s nozzle',
@@ -1130,14 +1180,17 @@ def zap_flash(c, p):
 
 
 icon('Ph1_Tool_15.png', (-130, 0, 0, 56), lambda c, icon=False: t_zapper(c), 'panel icon: the zapper pen')
-tool_pair(16, 'Ph1_ToolUse_16.png', (0.2, 0.6), (150, -90), EXT_FORCEPS, t_forceps, 'a mint ring clamp', kind='clamp')
+tool_pair(16, 'Ph1_ToolUse_16.png', (0.2, 0.6), (150, -90), EXT_FORCEPS, t_forceps, 'a mint ring clamp', kind='clamp',
+          end=FORCEPS_END)
 for n in (16, 17):
     icon('Ph1_Tool_%d.png' % n, EXT_FORCEPS, lambda c, icon=False: t_forceps(c, kind='clamp'),
          'panel icon: the ring clamp')
 tool_pair(18, 'Ph1_ToolUse_18.png', (0.8, 0.3), (-70, 90), EXT_NEEDLE, t_needle,
-          'a needle holder with a curved needle and blue thread')
+          'a needle holder with a curved needle and blue thread', end=((-65, -76), (15, 20)))
 icon('Ph1_Tool_18.png', EXT_NEEDLE, t_needle, 'panel icon: needle and thread')
-tool_pair(19, 'Ph1_ToolUse_19.png', (0.8, 0.3), (-150, 100), EXT_LOTION, t_lotion, 'a pink tube of soothing lotion')
+tool_pair(19, 'Ph1_ToolUse_19.png', (0.8, 0.3), (-150, 100), EXT_LOTION, t_lotion, 'a pink tube of soothing lotion',
+          end=((-150, -80), (18, 14)))
 icon('Ph1_Tool_19.png', EXT_LOTION, t_lotion, 'panel icon: the lotion tube')
-tool_pair(20, 'Ph1_ToolUse_20.png', (0.8, 0.3), (-30, 100), EXT_PLASTER, t_plaster, 'a big sticking plaster')
+tool_pair(20, 'Ph1_ToolUse_20.png', (0.8, 0.3), (-30, 100), EXT_PLASTER, t_plaster, 'a big sticking plaster',
+          end=((-13, -63), (54, 76)))
 icon('Ph1_Tool_20.png', EXT_PLASTER, t_plaster, 'panel icon: the plaster')

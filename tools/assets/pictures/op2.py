@@ -1,7 +1,7 @@
 """The second operation (heart repair): its own tools and the close-up heart with the hurt patch.
 Everything else it shows is shared with the first operation (op1.py)."""
 import math
-from registry import add, picture, area, hand_tool, icon, SQUASH
+from registry import add, picture, area, hand_tool, icon, working_end, SQUASH
 from style import *
 import op1
 
@@ -77,6 +77,7 @@ REASON15 = ('390 wide with the pen in its left part: turned round for the sealin
 add('Ph2_ToolUse_31.png', 390, 100, cautery_pic(False), 'in the hand: a yellow sealing pen', REASON15)
 add('Ph2_ToolUse_32.png', 390, 100, cautery_pic(True), 'the sealing pen with a spark at its tip',
     'same size as Ph2_ToolUse_31.png')
+working_end('Ph2_ToolUse_31.png', (128, 24, 162, 40))   # the metal tip
 
 
 def t_picker(c, icon=False, holding=False):
@@ -89,8 +90,8 @@ def t_picker(c, icon=False, holding=False):
 
 
 def t_patch(c, icon=False):
-    c.path(heart_path(0, 0, 100, 92), fill=c.rad('#ffe3ec', PINK), sw=SW)
-    c.path(heart_path(0, 2, 78, 70), fill=None, stroke=WHITE, sw=3, extra=' stroke-dasharray="7 6"')
+    c.path(heart_path(0, 0, 106, 96), fill=c.rad('#ffe3ec', PINK), sw=SW)
+    c.path(heart_path(0, 2, 82, 74), fill=None, stroke=WHITE, sw=3, extra=' stroke-dasharray="7 6"')
     shine(c, -20, -18, 10, 5)
 
 
@@ -133,22 +134,26 @@ def t_bottle(c, icon=False, with_dropper=False):
 
 area('operation 2 tools')
 hand_tool('Ph2_ToolUse_1.png', (0.5, 0), (-70, -125, 22, 0), t_swab, 'in the hand: a long cotton swab dipped in '
-          'orange cleaner', tip=(-50, 130))
+          'orange cleaner', tip=(-50, 130),
+          end=((-50, -104), (16, 20)))
 icon('Ph2_Tool_1.png', (-70, -125, 22, 6), t_swab, 'panel icon: the cleaning swab')
 hand_tool('Ph2_ToolUse_2.png', (0.8, 0.2), (-80, -74, 32, 46), t_clipper, 'in the hand: a clip applier holding a '
-          'silver clip', tip=(-50, 60))
+          'silver clip', tip=(-50, 60),
+          end=((-50, -53), (13, 13)))
 icon('Ph2_Tool_2.png', (-80, -74, 32, 46), t_clipper, 'panel icon: the clip applier')
 icon('Ph2_Tool_3.png', (-80, -24, 100, 24), t_cautery, 'panel icon: the sealing pen', rot=-30, spark=True)
 hand_tool('Ph2_ToolUse_4.png', (0.8, 0.2), (-125, -125, 22, 40), t_picker, 'in the hand: pink-handled picking '
-          'tweezers', tip=(-100, 120))
+          'tweezers', tip=(-100, 120), end=((-92, -88), (10, 12)))
 hand_tool('Ph2_ToolUse_41.png', (0.8, 0.2), (-125, -125, 22, 40), t_picker, 'the picking tweezers holding the sore '
-          'purple piece', tip=(-100, 120), holding=True)
+          'purple piece', tip=(-100, 120), holding=True, end=((-92, -88), (10, 12)))
 icon('Ph2_Tool_4.png', (-125, -125, 22, 40), t_picker, 'panel icon: the picking tweezers')
 add('Ph2_ToolUse_5.png', 110, 125, patch_pic, 'a soft pink heart-shaped patch with stitched edges (in the hand '
     'and sewn on)', 'covers the gap on the close-up heart, between the four stitches above and below it')
+working_end('Ph2_ToolUse_5.png', (2, 2, 108, 98))       # the whole patch
 icon('Ph2_Tool_5.png', (-54, -50, 54, 50), t_patch, 'panel icon: the heart patch')
 add('Ph2_ToolUse_61.png', 150, 250, dropper_pic, 'in the hand: a medicine dropper held by its red bulb',
     'its glass tip is the bottom left corner, where the drop appears')
+working_end('Ph2_ToolUse_61.png', (0, 184, 20, 200))    # the glass tip
 
 
 @picture('Ph2_ToolUse_62.png', 24, 30, 'one green drop of medicine', 'shown twice as big as it falls')

@@ -2,7 +2,7 @@
 powder, the insect popup, the examination read-outs, the twelve tools and the final picture."""
 import math
 import random
-from registry import add, picture, area, hand_tool, icon, SQUASH
+from registry import add, picture, area, hand_tool, icon, working_end, SQUASH
 from style import *
 import op1
 
@@ -102,8 +102,9 @@ def dust(c, p):
 
 
 # ---------------------------------------------------------------- insect popup
-@picture('InsectPopup.png', 768, 1344, 'a round-cornered magnifier window showing the tummy skin up close',
-         'covers the window in the 0.8 layer; 1344 tall puts its bugs (y 317 to 1061 inside it) below the level button')
+@picture('InsectPopup.png', 768, 1440, 'a round-cornered magnifier window showing the tummy skin up close',
+         'covers the window in the 0.8 layer; 1440 tall puts its bugs (y 317 to 1061 inside it) low enough that the top '
+         'left beetle\'s box ends 14 points below the level button\'s')
 def insect_popup(c, p):
     w, h = p.vw, p.vh
     c.path(rrect_path(8, 8, w - 16, h - 16, 60), fill=c.rad('#ffe7d6', '#f7c6a8', cx=0.5, cy=0.45, r=0.8), stroke=OUT,
@@ -263,6 +264,7 @@ area('operation 3 tools')
 add('Ph3_ToolUse_1.png', 195, 417, placed_tool(t_steth_hang, 136.5, 66.7), 'in the hand: a stethoscope held by its '
     'chest piece, tubes hanging down', 'the chest piece is at the finger; 195x417 so its see-through hint shows '
     'exactly where it will rest')
+working_end('Ph3_ToolUse_1.png', (106.5, 36.7, 166.5, 96.7))    # the chest piece
 add('Ph3_Tool_1_Hint.png', 195, 417, placed_tool(t_steth_hang, 136.5, 66.7, ghost=True),
     'a see-through stethoscope with a dashed ring on its chest piece: where to listen', 'same size as the stethoscope, drawn where it '
     'will rest')
@@ -280,10 +282,11 @@ def t_stick_thermo(c, icon=False):
 
 
 hand_tool('Ph3_ToolUse_2.png', (0.2, 0.2), (-40, -100, 240, 30), t_stick_thermo,
-          'in the hand: a long thermometer for the mouth', tip=(220, 100))
+          'in the hand: a long thermometer for the mouth', tip=(220, 100), end=((214, -78), (14, 10)))
 icon('Ph3_Tool_2.png', (-40, -100, 240, 30), t_stick_thermo, 'panel icon: the thermometer')
 add('Ph3_ToolUse_3.png', 317, 403, placed_tool(t_probe, 253.6, 64.5), 'in the hand: a tummy scanner probe on a '
     'cable', 'the probe head is at the finger; 317x403 so its see-through hint shows where it will rest')
+working_end('Ph3_ToolUse_3.png', (223.6, 34.5, 283.6, 94.5))    # the probe head
 add('Ph3_Tool_3_Hint.png', 317, 403, placed_tool(t_probe, 253.6, 64.5, ghost=True),
     'a see-through scanner probe with a dashed ring on its head: where to scan', 'same size as the probe, drawn where it rests')
 icon('Ph3_Tool_3.png', (-240, -50, 40, 250), t_probe, 'panel icon: the scanner probe')
@@ -312,6 +315,7 @@ def xray_cam(flash):
 
 add('Ph3_Tool_41.png', 260, 460, xray_cam(False), 'in the hand and standing by the bed: a blue X-ray camera on a '
     'stand', 'its dial is at 217,391 where the needle turns')
+working_end('Ph3_Tool_41.png', (170, 128, 260, 368))    # the stand: the camera is set down by it
 add('Ph3_Tool_42.png', 260, 460, xray_cam(True), 'the X-ray camera flashing', 'same size as Ph3_Tool_41.png')
 
 
@@ -337,8 +341,12 @@ icon('Ph3_Tool_4.png', (0, 0, 260, 368), lambda c, icon=False: xray_cam(False)(c
      'panel icon: the X-ray camera')
 
 
+SHOWER = (220, 400)          # tall enough for the head to sit on the point that counts
+SHOWER_HEAD = (128, 370)     # node space: the finger (0.4, 0.8) plus (+40, +50)
+
+
 def shower_pic(c, p):
-    hx, hy = p.local(180, 240)
+    hx, hy = p.local(*SHOWER_HEAD)
     gx, gy = 0.4 * p.vw, 0.2 * p.vh
     for w, cc in ((16, OUT), (10, STEEL_D)):
         c.path(smooth_open([(gx - 6, gy + 30), (gx - 30, gy + 90), (gx - 60, p.vh)]), fill=None, stroke=cc, sw=w)
@@ -349,9 +357,10 @@ def shower_pic(c, p):
         c.circle(hx + 6 + i * 5, hy + 8 - i * 6, 3, fill=WHITE, stroke=None)
 
 
-add('Ph3_ToolUse_5.png', 220, 260, shower_pic, 'in the hand: a hand shower with a blue head and a silver hose',
-    'the spray comes from the head at the top right (its particles are attached there)')
-icon('Ph3_Tool_5.png', (0, 0, 220, 208), lambda c, icon=False: shower_pic(c, op1._FakePic(220, 260)),
+add('Ph3_ToolUse_5.png', SHOWER[0], SHOWER[1], shower_pic, 'in the hand: a hand shower with a blue head and a silver hose',
+    'the spray comes from the head, at 128,370 (its particles are attached there), the point that counts')
+working_end('Ph3_ToolUse_5.png', (94, 0, 162, 48))      # the shower head
+icon('Ph3_Tool_5.png', (20, 0, 170, 320), lambda c, icon=False: shower_pic(c, op1._FakePic(*SHOWER)),
      'panel icon: the hand shower')
 
 
@@ -365,9 +374,9 @@ def t_long_forceps(c, icon=False, holding=False):
 
 
 hand_tool('Ph3_ToolUse_61.png', (0.8, 0.2), (-45, -200, 30, 50), t_long_forceps,
-          'in the hand: long yellow-ringed tweezers', tip=(-10, 200))
+          'in the hand: long yellow-ringed tweezers', tip=(-10, 200), end=((-10, -154), (8, 12)))
 hand_tool('Ph3_ToolUse_62.png', (0.8, 0.2), (-45, -200, 30, 50), t_long_forceps,
-          'the long tweezers holding the rubber duck', tip=(-10, 200), holding=True)
+          'the long tweezers holding the rubber duck', tip=(-10, 200), holding=True, end=((-10, -154), (8, 12)))
 icon('Ph3_Tool_6.png', (-45, -200, 30, 50), t_long_forceps, 'panel icon: the long tweezers', rot=30)
 
 
@@ -381,7 +390,7 @@ def t_wand(c, icon=False):
 
 
 hand_tool('Ph3_ToolUse_7.png', (0.5, 0), (-185, -150, 40, 0), t_wand, 'in the hand: a mint gunk sucker with a long '
-          'nozzle', tip=(-165, 165))
+          'nozzle', tip=(-165, 165), end=((-162, -130), (12, 10)))
 icon('Ph3_Tool_7.png', (-185, -150, 40, 10), t_wand, 'panel icon: the gunk sucker')
 
 
@@ -396,14 +405,22 @@ def t_drop_bottle(c, icon=False):
     c.end(m, tr='rotate(-140)')
 
 
+DROPS_NOZZLE = (20, 10)      # node space: the finger (0.5, 0) plus (-80, +10)
+
+
 def drop_bottle_pic(c, p):
+    # the nozzle's end is (0, -96) of the bottle, turned with it
+    a = math.radians(-140)
+    nx, ny = 96 * math.sin(a), -96 * math.cos(a)
+    x, y = p.local(*DROPS_NOZZLE)
     m = c.begin()
     t_drop_bottle(c)
-    c.end(m, tr='translate(%s %s)' % (f(p.vw * 0.62), f(p.vh * 0.42)))
+    c.end(m, tr='translate(%s %s)' % (f(x - nx), f(y - ny)))
 
 
-add('Ph3_ToolUse_81.png', 120, 200, drop_bottle_pic, 'in the hand: a blue medicine bottle, nozzle down',
-    'its nozzle is the bottom left corner, where the drops fall')
+add('Ph3_ToolUse_81.png', 200, 200, drop_bottle_pic, 'in the hand: a blue medicine bottle, nozzle down',
+    'its nozzle is at 20,10, the point that counts, where the drops fall')
+working_end('Ph3_ToolUse_81.png', (6, 132, 40, 160))    # the nozzle
 
 
 @picture('Ph3_ToolUse_83.png', 26, 36, 'one blue medicine drop', 'hangs from its top middle (the nozzle)')
@@ -428,45 +445,46 @@ def t_shaker(c, icon=False):
 
 
 hand_tool('Ph3_ToolUse_9.png', (0.7, 0.8), (-70, -90, 75, 150), t_shaker, 'in the hand: a pink shaker of healing '
-          'powder', tip=(50, 80))
+          'powder', tip=(50, 80), end=((44, -58), (16, 18)))
 icon('Ph3_Tool_9.png', (-70, -90, 75, 150), t_shaker, 'panel icon: the healing powder')
 
 
 def t_puff(c, icon=False, dusty=False):
     c.path(rrect_path(-8, -40, 16, 50, 6), fill=c.lin(LAV, LAV_D), sw=3.5)
-    c.ellipse(30, -66, 48, 32, fill=c.rad(WHITE, '#ffd6e8' if not dusty else '#f1f1f1'), sw=SW, rot=-25)
-    c.ellipse(30, -66, 28, 16, fill=None, stroke=PINK, sw=3, rot=-25, op=0.6)
+    c.ellipse(44, -64, 48, 32, fill=c.rad(WHITE, '#ffd6e8' if not dusty else '#f1f1f1'), sw=SW, rot=-25)
+    c.ellipse(44, -64, 28, 16, fill=None, stroke=PINK, sw=3, rot=-25, op=0.6)
     if dusty:
-        for x, y in ((10, -70), (30, -80), (46, -60), (22, -54)):
+        for x, y in ((24, -68), (44, -78), (60, -58), (36, -52)):
             c.circle(x, y, 7, fill=WHITE, stroke=None)
         sparkle(c, 58, -90, 8, LEMON)
 
 
-hand_tool('Ph3_ToolUse_10.png', (0.5, 0.1), (-40, -110, 90, 20), t_puff, 'in the hand: a soft pink powder puff',
-          tip=(50, 80))
-hand_tool('Ph3_ToolUse_101.png', (0.5, 0.1), (-40, -110, 90, 20), t_puff, 'the powder puff, white with powder',
-          tip=(50, 80), dusty=True)
+hand_tool('Ph3_ToolUse_10.png', (0.5, 0.1), (-40, -110, 100, 20), t_puff, 'in the hand: a soft pink powder puff',
+          tip=(50, 80), end=((44, -64), (30, 24)))
+hand_tool('Ph3_ToolUse_101.png', (0.5, 0.1), (-40, -110, 100, 20), t_puff, 'the powder puff, white with powder',
+          tip=(50, 80), dusty=True, end=((44, -64), (30, 24)))
 icon('Ph3_Tool_10.png', (-40, -110, 90, 20), t_puff, 'panel icon: the powder puff')
 
 
 def t_magnifier(c, icon=False):
-    c.line(-52, 14, -130, 110, stroke=OUT, sw=26)
-    c.line(-52, 14, -130, 110, stroke=CORAL, sw=18)
-    c.circle(-18, -26, 50, fill=c.rad('#eefbff', '#bfe6ff'), sw=10)
-    c.circle(-18, -26, 50, fill=None, stroke=GOLD, sw=6)
-    shine(c, -34, -44, 16, 7, op=0.7)
+    # the lens is centred on the point that counts (50 points above the finger)
+    c.line(-34, 0, -130, 110, stroke=OUT, sw=26)
+    c.line(-34, 0, -130, 110, stroke=CORAL, sw=18)
+    c.circle(0, -40, 50, fill=c.rad('#eefbff', '#bfe6ff'), sw=10)
+    c.circle(0, -40, 50, fill=None, stroke=GOLD, sw=6)
+    shine(c, -16, -58, 16, 7, op=0.7)
 
 
-hand_tool('Ph3_ToolUse_11.png', (0.8, 0.8), (-150, -84, 40, 125), t_magnifier,
-          'in the hand: a big magnifying glass', tip=(0, 50))
-icon('Ph3_Tool_11.png', (-150, -84, 40, 125), t_magnifier, 'panel icon: the magnifying glass')
+hand_tool('Ph3_ToolUse_11.png', (0.8, 0.8), (-150, -98, 58, 125), t_magnifier,
+          'in the hand: a big magnifying glass', tip=(0, 50), end=((0, -40), (40, 40)))
+icon('Ph3_Tool_11.png', (-150, -98, 58, 125), t_magnifier, 'panel icon: the magnifying glass')
 
 
 # ---------------------------------------------------------------- the medicine: bottle, spoon, tray
 def spoon(c, ox, oy):
     c.path(rrect_path(ox + 60, oy - 9, 150, 18, 9), fill=c.lin(STEEL_L, STEEL_D), sw=SW)
-    c.ellipse(ox + 37, oy, 36, 22, fill=steel(c, False), sw=SW)
-    c.ellipse(ox + 37, oy, 26, 14, fill='#f4f8fb', stroke=STEEL_D, sw=2.5)
+    c.ellipse(ox + 37, oy, 36, 28, fill=steel(c, False), sw=SW)
+    c.ellipse(ox + 37, oy, 26, 19, fill='#f4f8fb', stroke=STEEL_D, sw=2.5)
     c.circle(ox + 196, oy, 5, fill=PINK, stroke=None)
 
 
@@ -477,6 +495,7 @@ def spoon_pic(c, p):
 
 add('Ph3_ToolUse_12.png', 230, 110, spoon_pic, 'a silver medicine spoon (on the tray and in the hand)',
     'its bowl is at 37,54, where the medicine shows')
+working_end('Ph3_ToolUse_12.png', (1, 14, 73, 74))      # the bowl
 
 
 @picture('Ph3_ToolUse_121.png', 64, 44, 'pink medicine filling the spoon\'s bowl', 'shown at 0.8 in the bowl')

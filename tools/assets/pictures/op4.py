@@ -2,7 +2,7 @@
 retractors, stitches and bandage layers, the bone popup with its dirt, and the eight tools."""
 import math
 import random
-from registry import add, picture, area, hand_tool, icon, part, find, SQUASH
+from registry import add, picture, area, hand_tool, icon, part, find, working_end, SQUASH
 from style import *
 import op1
 
@@ -333,9 +333,14 @@ def t_glue(c, icon=False):
     c.circle(0, -44, 5, fill=LAV, stroke=None)
 
 
-def t_bone_brush(c, icon=False, w=260, h=224):
-    a = math.degrees(math.atan2(-(h - 26), -(w - 30)))
-    L = math.hypot(w - 30, h - 26)
+def t_bone_brush(c, icon=False, w=260, h=224, head=None):
+    """The brush from the finger up to the left; `head` puts its head's middle there instead."""
+    if head is None:
+        a = math.degrees(math.atan2(-(h - 26), -(w - 30)))
+        L = math.hypot(w - 30, h - 26)
+    else:
+        a = math.degrees(math.atan2(head[1], head[0]))
+        L = math.hypot(*head) + 23
     m = c.begin()
     c.path(rrect_path(-10, -10, L - 30, 20, 10), fill=c.lin(MINT, MINT_D), sw=SW)
     c.path(rrect_path(L - 46, -16, 46, 32, 10), fill=WHITE, sw=3.5)
@@ -344,10 +349,13 @@ def t_bone_brush(c, icon=False, w=260, h=224):
     c.end(m, tr='rotate(%.2f)' % a)
 
 
+BONE_BRUSH_TIP = (-190, 200)   # from the finger, in the layer's points: where the brush counts
+
+
 def bone_brush_pic(c, p):
     gx, gy = 0.8 * p.vw, 0.8 * p.vh
     m = c.begin()
-    t_bone_brush(c, w=gx, h=gy)
+    t_bone_brush(c, head=(BONE_BRUSH_TIP[0], -BONE_BRUSH_TIP[1] * SQUASH))
     c.end(m, tr='translate(%s %s)' % (f(gx), f(gy)))
 
 
@@ -362,34 +370,39 @@ def t_needle2(c, icon=False):
 
 
 def t_roll(c, icon=False):
+    # the roll's middle lies just right of and below the point that counts
+    m = c.begin()
     c.path('M-20,-40 L40,-40 L40,40 L-20,40 Z', fill=c.lin(WHITE, '#e8eef4'), sw=SW)
     c.ellipse(-20, 0, 18, 40, fill=WHITE, sw=SW)
     c.ellipse(-20, 0, 8, 18, fill='#e3ecf2', sw=3)
     c.path('M40,-40 Q60,-30 56,0 Q52,30 70,60', fill=None, stroke=OUT, sw=18)
     c.path('M40,-40 Q60,-30 56,0 Q52,30 70,60', fill=None, stroke=WHITE, sw=12)
+    c.end(m, tr='translate(-10 -36)')
 
 
 area('operation 4 tools')
 hand_tool('Ph4_ToolUse_1.png', (0.5, 0), (-44, -80, 44, 0), t_wipe, 'in the hand: a soft cleaning sponge on a '
-          'little handle', tip=(0, 60))
+          'little handle', tip=(0, 60), end=((0, -50), (36, 24)))
 icon('Ph4_Tool_1.png', (-44, -80, 44, 6), t_wipe, 'panel icon: the cleaning sponge')
 for k, stage in ((1, 1), (2, 2), (3, 3)):
     hand_tool('Ph4_ToolUse_2%d.png' % k, (0.5, 0), (-40, -150, 40, 0), t_spray,
               ('in the hand: a blue spray that stops the sting' if k == 1 else
                'the spray puffing a soft mist' if k == 2 else 'the spray, done: little sparkles'), tip=(0, 100),
-              stage=stage)
+              stage=stage, end=((0, -90), (14, 14)))
 icon('Ph4_Tool_2.png', (-40, -100, 40, 6), t_spray, 'panel icon: the soothing spray')
 hand_tool('Ph4_ToolUse_3.png', (0.3, 0.5), (-96, -26, 166, 20), t_scalpel_flat, 'in the hand: a coral-handled '
-          'scalpel pointing left', tip=(-90, 20))
+          'scalpel pointing left', tip=(-90, 20), end=((-70, -6), (24, 14)))
 icon('Ph4_Tool_3.png', (-96, -26, 166, 20), t_scalpel_flat, 'panel icon: the scalpel', rot=-35)
 add('Ph4_ToolUse_4.png', 180, 80, retractor_pic, 'a small skin hook with a ring handle (in the hand and set on each '
     'side of the cut)', 'its hooks at the right end reach the edge of the cut when it is set at either side')
+working_end('Ph4_ToolUse_4.png', (10, 16, 170, 48))     # the whole hook: it is set down as one piece
 icon('Ph4_Tool_4.png', (-86, -20, 86, 26), t_retractor, 'panel icon: the skin hook')
 hand_tool('Ph4_ToolUse_5.png', (0.1, 0.8), (-24, -52, 110, 130), t_glue, 'in the hand: a tube of lilac bone glue',
-          tip=(0, 50))
+          tip=(0, 50), end=((0, -40), (12, 12)))
 icon('Ph4_Tool_5.png', (-24, -52, 110, 130), t_glue, 'panel icon: the bone glue')
-add('Ph4_ToolUse_6.png', 260, 280, bone_brush_pic, 'in the hand: a long mint bone brush, bristles at the top left',
-    'the bristles reach 190 left and 200 above the finger')
+add('Ph4_ToolUse_6.png', 300, 320, bone_brush_pic, 'in the hand: a long mint bone brush, bristles at the top left',
+    'its head sits 190 left of and 200 above the finger, the point that counts; 300x320 so the head is not cut')
+working_end('Ph4_ToolUse_6.png', (26, 23, 74, 67))       # the head and its bristles
 
 
 @picture('Ph4_ToolUse_61.png', 80, 80, 'a cluster of soap bubbles behind the brush head')
@@ -402,8 +415,8 @@ def bubbles(c, p):
 icon('Ph4_Tool_6.png', (-208, -180, 10, 10), lambda c, icon=False: t_bone_brush(c, w=208, h=180),
      'panel icon: the bone brush')
 hand_tool('Ph4_ToolUse_7.png', (0.5, 0.2), (-40, -100, 34, 44), t_needle2, 'in the hand: needle and blue thread',
-          tip=(-20, 100))
+          tip=(-20, 100), end=((-22, -76), (12, 18)))
 icon('Ph4_Tool_7.png', (-40, -100, 34, 44), t_needle2, 'panel icon: needle and thread')
-hand_tool('Ph4_ToolUse_8.png', (0.5, 0.2), (-44, -48, 80, 66), t_roll, 'in the hand: a roll of white bandage',
-          tip=(-20, 50))
-icon('Ph4_Tool_8.png', (-44, -48, 80, 66), t_roll, 'panel icon: the bandage roll')
+hand_tool('Ph4_ToolUse_8.png', (0.5, 0.2), (-54, -84, 74, 30), t_roll, 'in the hand: a roll of white bandage',
+          tip=(-20, 50), end=((0, -36), (30, 40)))
+icon('Ph4_Tool_8.png', (-54, -84, 74, 30), t_roll, 'panel icon: the bandage roll')

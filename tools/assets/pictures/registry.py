@@ -102,8 +102,17 @@ def tip_view(tip):
     return (tip[0], -tip[1] * SQUASH)
 
 
-def hand_tool(name, anchor, ext, draw, shows, tip=None, reason='', **kw):
-    """An in-hand picture sized around its drawing; draw(c, **kw) paints with the finger at (0, 0)."""
+def working_end(name, box):
+    """Records the working end of an in-hand picture (the mask's cup, a blade's edge, a swab's
+    cotton) as a box in the picture's view units: the tests check that the point the game
+    counts lies on it."""
+    part(name, 'working end', box)
+
+
+def hand_tool(name, anchor, ext, draw, shows, tip=None, reason='', end=None, **kw):
+    """An in-hand picture sized around its drawing; draw(c, **kw) paints with the finger at (0, 0).
+    `end` is its working end as ((x, y), (half width, half height)) from the finger, in view
+    units, read off the drawing."""
     vw, h = hand_size(anchor, ext)
 
     def d(c, p):
@@ -113,7 +122,12 @@ def hand_tool(name, anchor, ext, draw, shows, tip=None, reason='', **kw):
         c.end(m, tr='translate(%.2f %.2f)' % (gx, gy))
     why = reason or ('finger at %g,%g of the picture; the working end drawn where the tool acts%s'
                      % (anchor[0], anchor[1], (' (%+d, %+d from the finger)' % tip) if tip else ''))
-    return add(name, vw, h, d, shows, why)
+    pic = add(name, vw, h, d, shows, why)
+    if end is not None:
+        (ex, ey), (rx, ry) = end
+        gx, gy = anchor[0] * pic.vw, (1 - anchor[1]) * pic.vh
+        working_end(name, (gx + ex - rx, gy + ey - ry, gx + ex + rx, gy + ey + ry))
+    return pic
 
 
 def icon(name, ext, draw, shows, w=180, h=165, pad=12, rot=0, badge=True, **kw):

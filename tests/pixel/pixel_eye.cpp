@@ -1,0 +1,179 @@
+// The eyes' search: both pictures reduced by four, every place tried there, the best few tried
+// again at full size round where they were.
+#include "pixel_eye.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/io/image_decoder.h"
+
+namespace pixeleye {
+
+namespace {
+
+constexpr int kCoarse = 4;
+constexpr float kOpaque = 0.9f;  // pixels of a picture compared: the nearly opaque ones
+
+// Box-averaged reduction of straight colour by `k` (coverage weighted).
+Look reduce(const Look& in, int k) {
+  Look out;
+  out.w = std::max(1, in.w / k);
+  out.h = std::max(1, in.h / k);
+  const size_t n = static_cast<size_t>(out.w) * out.h;
+  out.r.assign(n, 0);
+  out.g.assign(n, 0);
+  out.b.assign(n, 0);
+  out.a.assign(n, 0);
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int j = 0; j < k; ++j)
+        for (int i = 0; i < k; ++i) {
+          const size_t s = static_cast<size_t>(y * k + j) * in.w + (x * k + i);
+          r += in.r[s] * in.a[s];
+          g += in.g[s] * in.a[s];
+          b += in.b[s] * in.a[s];
+          a += in.a[s];
+        }
+      const size_t d = static_cast<size_t>(y) * out.w + x;
+      out.a[d] = a / (k * k);
+      if (a > 0) {
+        out.r[d] = r / a;
+        out.g[d] = g / a;
+        out.b[d] = b / a;
+      }
+    }
+  return out;
+}
+
+Look fromImage(const engine::Image& img) {
+  Look l;
+  l.w = img.width;
+  l.h = img.height;
+  const size_t n = static_cast<size_t>(l.w) * l.h;
+  l.r.resize(n);
+  l.g.resize(n);
+  l.b.resize(n);
+  l.a.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* p = &img.rgba[i * 4];
+    const float a = p[3] / 255.0f;
+    l.a[i] = a;
+    if (a > 0) {
+      l.r[i] = p[0] / 255.0f / a;
+      l.g[i] = p[1] / 255.0f / a;
+      l.b[i] = p[2] / 255.0f / a;
+    }
+  }
+  return l;
+}
+
+// Mean squared difference of `pic`'s opaque pixels placed at (x, y) of `on`, counting only
+// those inside it; a place that shows too little of the picture does not count.
+float difference(const Look& pic, const Look& on, int x, int y) {
+  double sum = 0;
+  int n = 0, wanted = 0;
+  for (int j = 0; j < pic.h; ++j) {
+    const int fy = y + j;
+    for (int i = 0; i < pic.w; ++i) {
+      const size_t p = static_cast<size_t>(j) * pic.w + i;
+      if (pic.a[p] < kOpaque) continue;
+      ++wanted;
+      const int fx = x + i;
+      if (fx < 0 || fy < 0 || fx >= on.w || fy >= on.h) continue;
+      const size_t f = static_cast<size_t>(fy) * on.w + fx;
+      const float dr = pic.r[p] - on.r[f], dg = pic.g[p] - on.g[f], db = pic.b[p] - on.b[f];
+      sum += dr * dr + dg * dg + db * db;
+      ++n;
+    }
+  }
+  if (n == 0 || n * 2 < wanted) return 1e9f;
+  return static_cast<float>(sum / n);
+}
+
+}  // namespace
+
+std::unique_ptr<Eye> Eye::open(std::string* error) {
+  std::unique_ptr<Eye> eye(new Eye);
+  eye->gl_ = headless::OffscreenGL::create(kFrameW, kFrameH, error);
+  if (!eye->gl_) return nullptr;
+  return eye;
+}
+
+void Eye::look() {
+  gl_->drawFrame();
+  frame_ = gl_->readFrame();
+  fullFrame_ = fromImage(*frame_);
+  coarseFrame_ = reduce(fullFrame_, kCoarse);
+}
+
+Look Eye::picture(const std::string& file, float sx, float sy) {
+  std::string why;
+  auto img = engine::decodePngFile(std::string(PS_SOURCE_DIR) + "/assets/DATA/" + file, &why);
+  Look out;
+  if (!img) return out;
+  const Look src = fromImage(*img);
+  // Frame pixels are two design points.
+  out.w = std::max(1, static_cast<int>(std::lround(src.w * sx / 2)));
+  out.h = std::max(1, static_cast<int>(std::lround(src.h * sy / 2)));
+  const size_t n = static_cast<size_t>(out.w) * out.h;
+  out.r.assign(n, 0);
+  out.g.assign(n, 0);
+  out.b.assign(n, 0);
+  out.a.assign(n, 0);
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      const int x0 = x * src.w / out.w, x1 = std::max(x0 + 1, (x + 1) * src.w / out.w);
+      const int y0 = y * src.h / out.h, y1 = std::max(y0 + 1, (y + 1) * src.h / out.h);
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int j = y0; j < y1; ++j)
+        for (int i = x0; i < x1; ++i) {
+          const size_t s = static_cast<size_t>(j) * src.w + i;
+          r += src.r[s] * src.a[s];
+          g += src.g[s] * src.a[s];
+          b += src.b[s] * src.a[s];
+          a += src.a[s];
+        }
+      const size_t d = static_cast<size_t>(y) * out.w + x;
+      const float count = static_cast<float>((x1 - x0) * (y1 - y0));
+      out.a[d] = a / count;
+      if (a > 0) {
+        out.r[d] = r / a;
+        out.g[d] = g / a;
+        out.b[d] = b / a;
+      }
+    }
+  return out;
+}
+
+Seen Eye::find(const Look& pic, engine::Rect area) const {
+  Seen best;
+  if (pic.w == 0 || !frame_) return best;
+  if (area.size.width <= 0) area = engine::Rect(-pic.w / 2.0f, -pic.h / 2.0f, kFrameW, kFrameH);
+  const Look small = reduce(pic, kCoarse);
+  struct Place {
+    int x, y;
+    float score;
+  };
+  std::vector<Place> places;
+  const int cx0 = static_cast<int>(std::floor(area.getMinX() / kCoarse));
+  const int cx1 = static_cast<int>(std::ceil(area.getMaxX() / kCoarse));
+  const int cy0 = static_cast<int>(std::floor(area.getMinY() / kCoarse));
+  const int cy1 = static_cast<int>(std::ceil(area.getMaxY() / kCoarse));
+  for (int y = cy0; y <= cy1; ++y)
+    for (int x = cx0; x <= cx1; ++x)
+      places.push_back({x, y, difference(small, coarseFrame_, x, y)});
+  const size_t keep = std::min<size_t>(3, places.size());
+  std::partial_sort(places.begin(), places.begin() + keep, places.end(),
+                    [](const Place& a, const Place& b) { return a.score < b.score; });
+  const Look& full = fullFrame_;
+  for (size_t k = 0; k < keep; ++k)
+    for (int y = places[k].y * kCoarse - kCoarse; y <= places[k].y * kCoarse + kCoarse; ++y)
+      for (int x = places[k].x * kCoarse - kCoarse; x <= places[k].x * kCoarse + kCoarse; ++x) {
+        const float s = difference(pic, full, x, y);
+        if (s < best.score) best = {static_cast<float>(x), static_cast<float>(y), s};
+      }
+  return best;
+}
+
+}  // namespace pixeleye
