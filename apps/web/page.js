@@ -128,10 +128,19 @@ var psPage = (function() {
 
   // --- the service worker: an offline copy of this build, and word of a newer one
 
+  var sw = navigator.serviceWorker;
+  var changed = false;  // another worker took over while the page ran
+  var served = false;  // this build's worker serves the page
+  var ours = null, ourWorker = new Promise(function(r) { ours = r; });
+
   function heard(event) {
     var m = event.data || {};
     (m.lines || []).forEach(function(l) { console.log(l); });
-    if (!m.build || m.build === config.build) return;
+    if (m.build === config.build) {
+      served = true;
+      return ours();
+    }
+    if (!m.build || !changed) return;
     if (everyPack()) {
       sayOnce('next', 'build ' + m.build + ' is ready; it starts when the page opens next');
     } else {
@@ -141,17 +150,26 @@ var psPage = (function() {
   }
 
   function askWorker() {
-    var w = navigator.serviceWorker.controller;
-    if (w) w.postMessage({hello: config.build});
+    if (sw && sw.controller) sw.controller.postMessage({hello: config.build});
   }
 
+  if (sw) {
+    sw.addEventListener('message', heard);
+    sw.addEventListener('controllerchange', function() {
+      changed = hadWorker;
+      hadWorker = true;
+      askWorker();
+    });
+  }
+
+  // Settled when this build's worker serves the page, or when there will be none.
   async function keepOffline() {
-    if (!('serviceWorker' in navigator)) {
+    if (!sw) {
       say('no offline copy: this browser has no service workers; the game plays online');
       return;
     }
-    var sw = navigator.serviceWorker;
-    var controlled = new Promise(function(r) { sw.addEventListener('controllerchange', r); });
+    // The browser looks for a newer worker itself each time the page opens.
+    if (served) return;
     var registration;
     try {
       registration = await sw.register('sw.js');
@@ -160,7 +178,7 @@ var psPage = (function() {
           '); the game plays online');
       return;
     }
-    if (sw.controller && hadWorker) return;
+    askWorker();
     var worker = registration.installing || registration.waiting;
     var gaveUp = new Promise(function(r) {
       if (!worker) return;
@@ -170,7 +188,7 @@ var psPage = (function() {
         r();
       });
     });
-    await Promise.race([controlled, gaveUp, sleep(5000)]);
+    await Promise.race([ourWorker, gaveUp, sleep(5000)]);
   }
 
   // --- the screen kept on, full screen and portrait
@@ -214,17 +232,25 @@ var psPage = (function() {
 
   // --- what the game and the test driver call
 
-  var driver = {waiting: null};
+  // A driver's touches: the browser hands moves over at its next animation frame, so the
+  // driver waits until each is here before the clock goes on.
+  var driver = {waiting: null, touches: 0, counted: []};
+  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
+    window.addEventListener(type, function() {
+      ++driver.touches;
+      driver.counted = driver.counted.filter(function(w) {
+        if (driver.touches < w.n) return true;
+        w.resolve();
+        return false;
+      });
+    }, {capture: true, passive: true});
+  });
   return {
     // Before the game starts: the menus' pack (tried again until it comes) and stand-ins for
     // the sounds that may arrive late.
     first: async function() {
-      say('build ' + config.build + (hadWorker ? ', from the offline copy' : ''));
-      if (hadWorker) {
-        navigator.serviceWorker.addEventListener('message', heard);
-        navigator.serviceWorker.addEventListener('controllerchange', askWorker);
-        askWorker();
-      }
+      say('build ' + config.build);
+      askWorker();
       config.soundsLate.forEach(function(n) {
         if (!packs[n]) return;
         packs[n].info.files.forEach(function(f) {
@@ -256,11 +282,6 @@ var psPage = (function() {
       if (preparing || started) return;
       preparing = true;
       keepOffline().then(function() {
-        if (!hadWorker && navigator.serviceWorker && navigator.serviceWorker.controller) {
-          hadWorker = true;
-          navigator.serviceWorker.addEventListener('message', heard);
-          navigator.serviceWorker.addEventListener('controllerchange', askWorker);
-        }
         started = true;
         preparing = false;
         ask(config.later.map(packName), false);
@@ -315,6 +336,12 @@ var psPage = (function() {
       return new Promise(function(resolve) {
         driver.waiting = resolve;
         Module['_ps_web_run_until'](time);
+      });
+    },
+    touchesHere: function(n) {
+      return new Promise(function(resolve) {
+        if (driver.touches >= n) return resolve();
+        driver.counted.push({n: n, resolve: resolve});
       });
     },
     reached: function(time) {

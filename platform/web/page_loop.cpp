@@ -27,6 +27,7 @@ struct Page {
   double stepping = 0;  // ms spent in steps
   double until = -1;    // a driver's hold: no frame at or after this game time; none below 0
   bool waiting = false;  // held there until the driver names a later time
+  bool over = false;
 };
 
 Page& page() {
@@ -44,6 +45,7 @@ bool timedStep(Page& p) {
 }
 
 void finish(Page& p) {
+  p.over = true;
   emscripten_cancel_main_loop();
   int rc = p.loop->stop();
   if (p.frames > 0)
@@ -65,6 +67,7 @@ bool held(Page& p) {
 
 void tick(void*) {
   Page& p = page();
+  if (p.over) return;
   double now = emscripten_get_now();
   if (p.headless) {
     for (;;) {
@@ -99,8 +102,11 @@ void runInPage(runtime::RunLoop& loop, WebBackend& backend, bool headless, bool 
 }  // namespace web
 
 // The driver's hold: the headless clock steps every frame before `time`, then stops there
-// and tells the page (ps_web_reached) until it is given a later time.
+// and tells the page (ps_web_reached) until it is given a later time. It starts at once, not
+// at the next animation frame, so a driver's thousand touches take a thousand round trips.
 extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_run_until(double time) {
-  web::page().until = time;
-  web::page().waiting = false;
+  web::Page& p = web::page();
+  p.until = time;
+  p.waiting = false;
+  if (p.loop && p.headless) web::tick(nullptr);
 }
