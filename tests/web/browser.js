@@ -9,7 +9,7 @@
 //                   [--lose-context S] [--storage TEXT] [--deny-storage] [--storage-full]
 //                   [--hold-audio] [--measure] [--steps FILE] [--drive SCRIPT]
 //                   [--first-visit QUERY] [--offline] [--next-build] [--half-cache]
-//                   [--deny-worker] [--fail-pack NAME:N] [--cut-pack NAME:N]
+//                   [--deny-worker] [--fail-pack NAME:N] [--cut-pack NAME:N] [--then QUERY]
 //
 // --compare checks the screenshot against another PNG with the golden tests' tolerance;
 // --page-file takes the screenshot from that file of the page's own (a --screenshot the game
@@ -26,7 +26,8 @@
 // same build under another build's name (as a new build would come), --half-cache drops every
 // other file of the offline copy. --deny-worker makes the browser refuse the service worker.
 // --fail-pack and --cut-pack answer the first N requests for pack NAME with an error, or with
-// half its bytes and a closed connection.
+// half its bytes and a closed connection. --then opens the page once more with QUERY after the
+// run ends, and the test's result is that run's.
 // --drive plays an input script's touches through DevTools' touch emulation in lockstep with
 // a --headless page: the page's clock is held before each event's time, the touch is sent,
 // and the clock goes on, so each arrives at the frame the script means.
@@ -69,6 +70,7 @@ for (let i = 2; i < process.argv.length; ++i) {
     '--drive': () => { opts.drive = next(); },
     '--page-file': () => { opts.pageFile = next(); },
     '--first-visit': () => { opts.firstVisit = next(); },
+    '--then': () => { opts.then = next(); },
     '--offline': () => { opts.offline = true; },
     '--next-build': () => { opts.nextBuild = true; },
     '--half-cache': () => { opts.halfCache = true; },
@@ -499,6 +501,11 @@ async function main() {
     endRun();
   }, opts.timeout * 1000);
   await runEnded;
+  if (opts.then && ended !== null) {
+    lines.push('browser: the next run');
+    await open(opts.then);
+    await runEnded;
+  }
   clearTimeout(timer);
   if (opts.nextBuild) {
     const old = served.filter((r) => r.build !== build.old && r.rel.startsWith(`/b/${build.old}/`));
