@@ -24,7 +24,7 @@ constexpr const char* kParts[] = {
 constexpr const char* kNodeName = "CardWait";
 constexpr const char* kRingPicture = "Loading_Loading.png";
 constexpr const char* kFont = "Arial";
-constexpr float kFontSize = 34;
+constexpr float kFontSize = 28;
 constexpr Color3B kTextColor{40, 40, 90};
 constexpr float kRingTurnSeconds = 1.2f;
 
@@ -58,7 +58,8 @@ class Wait : public Node {
     }
     auto line = Label::createWithSystemFont("", kFont, kFontSize);
     line->setAnchorPoint({0.5f, 0.5f});
-    line->setPosition(size.width / 2, size.height * 0.3f);
+    line->setPosition(size.width / 2,
+                      size.height * 0.27f);  // on the card's white, below its picture
     line->setTextColor(kTextColor);
     addChild(line);
     line_ = line;
