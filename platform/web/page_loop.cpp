@@ -24,8 +24,8 @@ struct Page {
   double lastTick = 0;
   double owed = 0;  // real time not yet stepped, in ms
   long frames = 0;
-  double stepping = 0;  // ms spent in steps
-  double until = -1;    // a driver's hold: no frame at or after this game time; none below 0
+  double stepping = 0;   // ms spent in steps
+  double until = -1;     // a driver's hold: no frame at or after this game time; none below 0
   bool waiting = false;  // held there until the driver names a later time
   bool over = false;
 };
