@@ -44,8 +44,8 @@ add_custom_command(
   COMMENT "Laying out the page's folder (build/web/site)" VERBATIM)
 add_custom_target(web-site ALL DEPENDS ${PS_WEB_SITE}/index.html)
 
-# Only what a web server should publish, into a folder of its own (the prefix; the web preset's
-# is build/web-site, as emscripten's own would be its library folder): the old
+# Only what a web server should publish, into a folder of its own (the prefix: the web preset
+# sets build/web-site, since emscripten would default to its own library folder): the old
 # build's folder goes first, so the server never holds two builds.
 install(CODE "file(REMOVE_RECURSE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/b\")")
 install(DIRECTORY ${PS_WEB_SITE}/ DESTINATION .)
