@@ -474,7 +474,10 @@ async function main() {
     // The page starts again with the new build, or plays its own to the end and says the new
     // one comes next time: then it is opened again.
     const started = `page: build ${build.next}`;
-    while (!lines.includes(started) && !lineSeen(`${started} is ready`)) await sleep(50);
+    for (const until = Date.now() + 120000; !lines.includes(started) && !lineSeen(`${started} is ready`);) {
+      if (Date.now() > until) break;
+      await sleep(50);
+    }
     if (!lines.includes(started)) {
       await runEnded;
       lines.push('browser: opened again');
