@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "hints/HintAnimation.h"
 #include "host/demoClass.h"
+#include "menus/CardWait.h"
 #include "menus/MenuScenes.h"
 #include "shell/Globals.h"
 #include "shell/Levels.h"
@@ -128,11 +129,15 @@ void LevelScreen::onCard() {
     log("LevelScreen: the operation of level %d is not built yet", level);
     return;
   }
+  auto self = handle<LevelScreen>();
+  if (!CardWait::ready(*card, level, [self] {
+        if (LevelScreen* screen = self.get()) screen->onCard();
+      }))
+    return;
   DisableTouch();
   AddParticle(this, "ToolCompleteParticle.plist", card->getPosition(), false, true, 15);
   WhichLevel = level;
   PlayEffect("PARTICLE 1.mp3");
-  auto self = handle<LevelScreen>();
   card->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([self] {
                                      if (LevelScreen* screen = self.get()) screen->startOperation();
                                    })));

@@ -1,5 +1,5 @@
 // The animation-frame callback, and the time it spends stepping (written to the log at the end:
-// the frame-time figure of the benchmarks).
+// the frame-time figure of the benchmarks); the headless clock's holds.
 #include "web/page_loop.h"
 
 #include <emscripten/emscripten.h>
@@ -24,7 +24,10 @@ struct Page {
   double lastTick = 0;
   double owed = 0;  // real time not yet stepped, in ms
   long frames = 0;
-  double stepping = 0;  // ms spent in steps
+  double stepping = 0;   // ms spent in steps
+  double until = -1;     // a driver's hold: no frame at or after this game time; none below 0
+  bool waiting = false;  // held there until the driver names a later time
+  bool over = false;
 };
 
 Page& page() {
@@ -42,6 +45,7 @@ bool timedStep(Page& p) {
 }
 
 void finish(Page& p) {
+  p.over = true;
   emscripten_cancel_main_loop();
   int rc = p.loop->stop();
   if (p.frames > 0)
@@ -51,11 +55,23 @@ void finish(Page& p) {
   ps_web_run_ended(rc);
 }
 
+// Whether the headless clock must stand still before its next frame.
+bool held(Page& p) {
+  if (p.waiting || ps_web_packs_busy()) return true;
+  constexpr double kEpsilon = 1e-6;
+  if (p.until < 0 || p.loop->time() + runtime::kFrameInterval < p.until - kEpsilon) return false;
+  p.waiting = true;
+  ps_web_reached(p.until);
+  return true;
+}
+
 void tick(void*) {
   Page& p = page();
+  if (p.over) return;
   double now = emscripten_get_now();
   if (p.headless) {
     for (;;) {
+      if (held(p)) return;
       bool last = emscripten_get_now() - now >= kSliceMs;
       p.backend->setDrawThisFrame(last || p.everyFrame);
       if (!timedStep(p)) return finish(p);
@@ -84,3 +100,13 @@ void runInPage(runtime::RunLoop& loop, WebBackend& backend, bool headless, bool 
 }
 
 }  // namespace web
+
+// The driver's hold: the headless clock steps every frame before `time`, then stops there
+// and tells the page (ps_web_reached) until it is given a later time. It starts at once, not
+// at the next animation frame, so a driver's thousand touches take a thousand round trips.
+extern "C" EMSCRIPTEN_KEEPALIVE void ps_web_run_until(double time) {
+  web::Page& p = web::page();
+  p.until = time;
+  p.waiting = false;
+  if (p.loop && p.headless) web::tick(nullptr);
+}

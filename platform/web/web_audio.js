@@ -2,7 +2,7 @@
 // played from an offset through its own gain and pan), paused by remembering where they were.
 // Files come from the page's packed file system; each is decoded once. A browser that holds
 // sound back until the first touch is told once to ps_web_audio_held(), and sound starts on
-// the first touch, click or key.
+// the first touch, click or key. A sound whose pack the page still fetches plays once it is here.
 mergeInto(LibraryManager.library, {
   $psAudio__deps: ['$FS'],
   $psAudio: {
@@ -40,7 +40,10 @@ mergeInto(LibraryManager.library, {
     buffer: function(path) {
       if (!psAudio.buffers[path]) {
         var ctx = psAudio.ctx;
-        psAudio.buffers[path] = new Promise(function(resolve) {
+        // A sound whose pack is still on its way is decoded when it is here.
+        var page = Module['psPage'];
+        var arrival = (page && page.arrival(path)) || Promise.resolve();
+        psAudio.buffers[path] = arrival.then(function() { return new Promise(function(resolve) {
           var bytes;
           try {
             bytes = FS.readFile(path);
@@ -53,7 +56,7 @@ mergeInto(LibraryManager.library, {
             console.log('audio: ' + path + ' cannot be decoded; silent');
             resolve(null);
           });
-        });
+        }); });
       }
       return psAudio.buffers[path];
     },

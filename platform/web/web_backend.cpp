@@ -173,6 +173,15 @@ void WebBackend::setWindowTitle(const std::string& title) {
   ps_web_set_title(title.c_str());
 }
 
+engine::PackProgress WebBackend::needPack(const std::string& part) {
+  using State = engine::PackProgress::State;
+  static constexpr State kStates[] = {State::Ready, State::Loading, State::Failed};
+  float fraction = 1;
+  int state = ps_web_need_pack(part.c_str(), &fraction);
+  if (state < 0 || state >= static_cast<int>(std::size(kStates))) state = 0;
+  return {kStates[state], fraction};
+}
+
 }  // namespace web
 
 using web::g_state;

@@ -1,7 +1,8 @@
 // The browser backend: a WebGL 1 context on the page's canvas (lost and given back by the
 // browser), mouse and touch as the finger, Escape and the back gesture as the back key, page
 // hidden and shown as background and foreground, Web Audio, the store in local storage, the
-// in-page dialog, new tabs for web pages and the page title.
+// in-page dialog, new tabs for web pages, the page title and the parts of the pack the page
+// fetches after the start.
 #pragma once
 
 #include <memory>
@@ -36,6 +37,8 @@ class WebBackend : public runtime::Backend {
   bool openURL(const std::string& url) override;
   void setWindowTitle(const std::string& title) override;
   const char* name() const override { return "web"; }
+  // The page fetches the operations' parts of the pack while the menus show (packs.js).
+  engine::PackProgress needPack(const std::string& part) override;
 
   // Headless runs step many frames per animation frame; the page loop marks the last.
   void setDrawThisFrame(bool draw) { drawThisFrame_ = draw; }

@@ -13,6 +13,13 @@ char* ps_web_storage_load(const char* key, int* refused);
 char* ps_web_storage_save(const char* key, const char* text);
 void ps_web_watch_context();
 void ps_web_run_ended(int code);
+// The page's packs (packs.js): 0 here, 1 on its way, 2 failed; *fraction how far it came.
+int ps_web_need_pack(const char* part, float* fraction);
+void ps_web_menus_shown();
+int ps_web_packs_busy();
+int ps_web_choose_praise(const char* language);
+void ps_web_keep_awake(int on);
+void ps_web_reached(double time);
 
 // web_audio.js
 void ps_web_music_play(const char* path, int loop);
@@ -28,4 +35,5 @@ void ps_web_input(int type, float fx, float fy);
 void ps_web_dialog_answer(int kind, int index);
 void ps_web_context(int back);
 void ps_web_audio_held();
+void ps_web_run_until(double time);
 }

@@ -1,6 +1,8 @@
 // The page's side of the browser backend, linked into the game's JavaScript: input listeners
 // that hand events to the engine, the in-page dialog, new tabs, the page title, Web Audio,
-// local storage and the WebGL context's loss and return. The C++ side declares these in
+// local storage, the WebGL context's loss and return, and the page's packs, wake lock and the
+// driver's hold (the page's psPage, apps/web/page.js; a page without it holds the whole pack and
+// none of the rest). The C++ side declares these in
 // platform/web/web_js.h; the engine's entry points are the ps_web_* exports.
 mergeInto(LibraryManager.library, {
   $psWeb: {
@@ -162,6 +164,32 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('webglcontextrestored', function() {
       _ps_web_context(1);
     });
+  },
+
+  // How far a part of the pack has come: 0 here, 1 on its way, 2 failed (asked again).
+  ps_web_need_pack: function(partPtr, fractionPtr) {
+    var page = Module['psPage'];
+    var r = page ? page.need(UTF8ToString(partPtr)) : {state: 0, fraction: 1};
+    HEAPF32[fractionPtr >> 2] = r.fraction;
+    return r.state;
+  },
+  ps_web_menus_shown: function() {
+    if (Module['psPage']) Module['psPage'].menusShown();
+  },
+  // Whether parts of the pack are still on their way after the menus showed.
+  ps_web_packs_busy: function() {
+    return Module['psPage'] && Module['psPage'].busy() ? 1 : 0;
+  },
+  // The game's language: its praise pack (English when it has none of its own). 1 when the
+  // language has a folder of its own.
+  ps_web_choose_praise: function(languagePtr) {
+    return Module['psPage'] && Module['psPage'].choosePraise(UTF8ToString(languagePtr)) ? 1 : 0;
+  },
+  ps_web_keep_awake: function(on) {
+    if (Module['psPage']) Module['psPage'].keepAwake(!!on);
+  },
+  ps_web_reached: function(time) {
+    if (Module['psPage']) Module['psPage'].reached(time);
   },
 
   // The run is over: the page shows it and tests read the exit code.

@@ -5,16 +5,32 @@
 // and drives chromium over the DevTools protocol on a pipe: node's own modules only.
 //
 //   node browser.js --root DIR [--mount /scripts=DIR] --query 'QUERY' --log FILE
-//                   [--screenshot FILE] [--compare PNG] [--timeout S] [--lose-context S]
-//                   [--storage TEXT] [--deny-storage] [--storage-full] [--hold-audio]
-//                   [--measure] [--steps FILE]
+//                   [--screenshot FILE] [--compare PNG] [--page-file PATH] [--timeout S]
+//                   [--lose-context S] [--storage TEXT] [--deny-storage] [--storage-full]
+//                   [--hold-audio] [--measure] [--steps FILE] [--drive SCRIPT]
+//                   [--first-visit QUERY] [--offline] [--next-build] [--half-cache]
+//                   [--deny-worker] [--fail-pack NAME:N] [--cut-pack NAME:N] [--then QUERY]
 //
-// --compare checks the screenshot against another PNG with the golden tests' tolerance.
+// --compare checks the screenshot against another PNG with the golden tests' tolerance;
+// --page-file takes the screenshot from that file of the page's own (a --screenshot the game
+// wrote) instead of the canvas.
 // --lose-context S loses the WebGL context S seconds (real time) after the first frame and
 // gives it back a second later. --storage puts TEXT in local storage before the page loads;
 // --deny-storage makes local storage throw (as in private mode), --storage-full makes every
 // write to it fail as a full storage does; --hold-audio keeps the
-// browser's autoplay rule (sound waits for a touch). --measure prints the load figures.
+// browser's autoplay rule (sound waits for a touch). --measure prints the load figures (bytes
+// fetched before the main screen, page open to the first frame and to the main screen).
+// --first-visit opens the page once with QUERY first and waits until it holds every pack and
+// its offline copy is kept; then, before the test's own visit, --offline stops the server and
+// puts DevTools in offline mode (scripts come from the driver itself), --next-build serves the
+// same build under another build's name (as a new build would come), --half-cache drops every
+// other file of the offline copy. --deny-worker makes the browser refuse the service worker.
+// --fail-pack and --cut-pack answer the first N requests for pack NAME with an error, or with
+// half its bytes and a closed connection. --then opens the page once more with QUERY after the
+// run ends, and the test's result is that run's.
+// --drive plays an input script's touches through DevTools' touch emulation in lockstep with
+// a --headless page: the page's clock is held before each event's time, the touch is sent,
+// and the clock goes on, so each arrives at the frame the script means.
 // --steps FILE plays real input through the page, one step a line, then ends the run:
 //   wait TEXT          until a console line contains TEXT (at most 60 s)
 //   sleep MS
@@ -28,7 +44,11 @@ const http = require('http');
 const path = require('path');
 const {spawn} = require('child_process');
 
-const opts = {mounts: [], timeout: 300};
+const opts = {mounts: [], timeout: 300, faults: []};
+function packFault(arg) {
+  const [name, times] = arg.split(':');
+  return {name, left: Number(times || 1)};
+}
 for (let i = 2; i < process.argv.length; ++i) {
   const a = process.argv[i];
   const next = () => process.argv[++i];
@@ -47,6 +67,16 @@ for (let i = 2; i < process.argv.length; ++i) {
     '--hold-audio': () => { opts.holdAudio = true; },
     '--measure': () => { opts.measure = true; },
     '--steps': () => { opts.steps = next(); },
+    '--drive': () => { opts.drive = next(); },
+    '--page-file': () => { opts.pageFile = next(); },
+    '--first-visit': () => { opts.firstVisit = next(); },
+    '--then': () => { opts.then = next(); },
+    '--offline': () => { opts.offline = true; },
+    '--next-build': () => { opts.nextBuild = true; },
+    '--half-cache': () => { opts.halfCache = true; },
+    '--deny-worker': () => { opts.denyWorker = true; },
+    '--fail-pack': () => { opts.faults.push({kind: 'fail', ...packFault(next())}); },
+    '--cut-pack': () => { opts.faults.push({kind: 'cut', ...packFault(next())}); },
   };
   if (!table[a]) fail(`unknown option ${a}`);
   table[a]();
@@ -59,12 +89,26 @@ function fail(why) {
 }
 
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream', '.txt': 'text/plain', '.png': 'image/png'};
+                '.txt': 'text/plain', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json'};
+
+// The build the root folder holds, and the one --next-build serves in its place: the same files
+// under another name.
+const build = {};
+function readBuild() {
+  const m = /b\/([0-9a-f]+)\/page\.js/.exec(fs.readFileSync(path.join(opts.root, 'index.html'), 'utf8'));
+  if (!m) fail(`no build named in ${opts.root}/index.html`);
+  build.old = m[1];
+  build.next = m[1].split('').reverse().join('');
+  build.served = build.old;
+}
+const served = [];  // every path asked for, with the build served then
 
 // Files of the root folder and the mounted folders only; nothing above them.
 function serve(req, res) {
   const url = new URL(req.url, 'http://127.0.0.1');
   let rel = decodeURIComponent(url.pathname);
+  served.push({rel, build: build.served});
   let base = opts.root;
   for (const m of opts.mounts) {
     if (rel.startsWith(m.at + '/')) {
@@ -72,16 +116,32 @@ function serve(req, res) {
       rel = rel.slice(m.at.length);
     }
   }
+  let rename = null;
+  if (build.served !== build.old) {
+    if (rel.startsWith(`/b/${build.old}/`)) return res.writeHead(404).end();
+    if (rel.startsWith(`/b/${build.next}/`)) rel = `/b/${build.old}/` + rel.slice(build.next.length + 4);
+    if (rel === '/' || rel === '/index.html' || rel === '/sw.js') rename = true;
+  }
   const root = path.resolve(base);
   const file = path.join(root, path.normalize(rel === '/' ? '/index.html' : rel));
   if (!file.startsWith(root + path.sep)) {
     res.writeHead(403).end();
     return;
   }
+  const fault = opts.faults.find((f) => f.left > 0 && path.basename(file).startsWith(f.name + '.pack'));
   fs.readFile(file, (err, data) => {
     if (err) return res.writeHead(404).end();
-    res.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-                        'Cache-Control': 'no-store'});
+    if (rename) data = Buffer.from(data.toString('utf8').split(build.old).join(build.next));
+    const headers = {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+                     'Cache-Control': 'no-cache', 'Content-Length': data.length};
+    if (fault) {
+      --fault.left;
+      if (fault.kind === 'fail') return res.writeHead(503).end();
+      res.writeHead(200, headers);
+      res.write(data.subarray(0, data.length >> 1));
+      return setTimeout(() => res.destroy(), 100);
+    }
+    res.writeHead(200, headers);
     res.end(data);
   });
 }
@@ -140,6 +200,9 @@ function storageSetup() {
   if (opts.denyStorage)
     parts.push(`Object.defineProperty(window, 'localStorage', {get() {
       throw new DOMException('The operation is insecure.', 'SecurityError'); }});`);
+  if (opts.denyWorker)
+    parts.push(`if (window.ServiceWorkerContainer) ServiceWorkerContainer.prototype.register = function() {
+      return Promise.reject(new DOMException('Storage is refused.', 'SecurityError')); };`);
   if (opts.storageFull)
     parts.push(`Storage.prototype.setItem = function() {
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };`);
@@ -168,6 +231,53 @@ async function comparePngs(a, b, tolerance) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+async function pressKey(page, key) {
+  const k = {key, code: key, windowsVirtualKeyCode: key === 'Escape' ? 27 : 0};
+  await page('Input.dispatchKeyEvent', {type: 'keyDown', ...k});
+  await page('Input.dispatchKeyEvent', {type: 'keyUp', ...k});
+}
+
+// --drive: each event of an input script at its game time, through DevTools' touch emulation.
+// Page pixels: the canvas fills the 768 x 1024 page, so a design point (x, y) is at (x, 1024 - y).
+async function drive(page, runEnded, waitForLine) {
+  const touch = (type, x, y) => page('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' || type === 'touchCancel' ? [] : [{x, y: 1024 - y, id: 0}]});
+  const table = {
+    down: (x, y) => touch('touchStart', x, y),
+    move: (x, y) => touch('touchMove', x, y),
+    up: (x, y) => touch('touchEnd', x, y),
+    cancel: (x, y) => touch('touchCancel', x, y),
+    key: (name) => pressKey(page, name === 'back' ? 'Escape' : name),
+  };
+  let over = false, touches = 0, slop = 0;
+  runEnded.then(() => { over = true; });
+  const evaluate = async (expression) => {
+    const r = await page('Runtime.evaluate', {expression, awaitPromise: true});
+    if (r.exceptionDetails) throw new Error(`--drive: ${expression}: ${r.exceptionDetails.text}`);
+  };
+  await waitForLine('web: WebGL context', 60);
+  for (const raw of fs.readFileSync(opts.drive, 'utf8').split('\n')) {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) continue;
+    const [time, verb, a, b] = line.split(/\s+/);
+    if (!table[verb]) throw new Error(`--drive: "${line}" is not a touch or a key`);
+    await Promise.race([runEnded, evaluate(`psPage.runTo(${Number(time)})`)]);
+    if (over) return;
+    await table[verb](verb === 'key' ? a : Number(a), Number(b));
+    if (verb === 'key') continue;
+    // A move within the first few pixels of a touch's start never reaches the page (the
+    // browser's touch slop, as on a tablet); every other event must.
+    const here = await Promise.race([evaluate(`psPage.touchesHere(${++touches})`).then(() => true),
+                                     sleep(verb === 'move' ? 100 : 2000)]);
+    if (here) continue;
+    if (verb !== 'move') throw new Error(`--drive: the page did not get "${line}"`);
+    --touches;
+    ++slop;
+  }
+  await evaluate('Module._ps_web_run_until(1e9)');
+  console.log(`browser: ${touches} touch events through the page, ${slop} moves within the touch slop`);
+}
+
 // The steps of --steps, through the DevTools input domain (the page's own listeners get them).
 async function playSteps(page, lines) {
   const lineSeen = (text) => lines.some((l) => l.includes(text));
@@ -181,6 +291,10 @@ async function playSteps(page, lines) {
         if (Date.now() > until) throw new Error(`no console line with "${text}"`);
         await sleep(50);
       }
+    },
+    absent: async (args) => {
+      const text = args.join(' ');
+      if (lineSeen(text)) throw new Error(`a console line with "${text}" came too soon`);
     },
     sleep: async ([ms]) => sleep(Number(ms)),
     click: async ([x, y]) => {
@@ -198,11 +312,7 @@ async function playSteps(page, lines) {
       await sleep(100);
       await page('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
     },
-    key: async ([key]) => {
-      const k = {key, code: key, windowsVirtualKeyCode: key === 'Escape' ? 27 : 0};
-      await page('Input.dispatchKeyEvent', {type: 'keyDown', ...k});
-      await page('Input.dispatchKeyEvent', {type: 'keyUp', ...k});
-    },
+    key: async ([key]) => pressKey(page, key),
     back: async () => page('Runtime.evaluate', {expression: 'history.back()'}),
   };
   for (const raw of fs.readFileSync(opts.steps, 'utf8').split('\n')) {
@@ -214,24 +324,61 @@ async function playSteps(page, lines) {
   }
 }
 
+// The page's own file PATH (a screenshot the game wrote), as base64.
+async function pageFile(page, file) {
+  const {result} = await page('Runtime.evaluate', {returnByValue: true, expression: `(() => {
+    const b = Module.FS.readFile(${JSON.stringify(file)});
+    let s = '';
+    for (let i = 0; i < b.length; i += 0x8000) s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));
+    return btoa(s);
+  })()`});
+  return result.value;
+}
+
+// Every other file of the page's offline copy goes, the page itself among them.
+const kHalveCache = `(async () => {
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    const keys = await cache.keys();
+    for (let i = 0; i < keys.length; i += 2) await cache.delete(keys[i]);
+  }
+})()`;
+// How many files the page's offline copy holds.
+const kCountCache = `(async () => {
+  let n = 0;
+  for (const name of await caches.keys()) n += (await (await caches.open(name)).keys()).length;
+  return n;
+})()`;
+
 async function main() {
+  readBuild();
   const server = http.createServer(serve);
+  const sockets = new Set();
+  server.on('connection', (c) => { sockets.add(c); c.on('close', () => sockets.delete(c)); });
   await new Promise((r) => server.listen(0, '127.0.0.1', r));
-  const address = `http://127.0.0.1:${server.address().port}/index.html?${opts.query}`;
+  const origin = `http://127.0.0.1:${server.address().port}`;
   const chromium = spawn('chromium', chromiumArgs(),
                          {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
   let chromiumErr = '';
   chromium.stderr.on('data', (d) => { chromiumErr += d; });
   const dt = new Devtools(chromium);
   const lines = [];
-  let ended = null, firstFrame = null, mainScreen = null;
-  const opened = Date.now();
+  let ended = null, firstFrame = null, mainScreen = null, bytes = 0, bytesToMain = null;
+  let opened = Date.now();
   let endRun;
-  const runEnded = new Promise((r) => { endRun = r; });
+  let runEnded = new Promise((r) => { endRun = r; });
 
   const {targetId} = await dt.send('Target.createTarget', {url: 'about:blank'});
   const {sessionId} = await dt.send('Target.attachToTarget', {targetId, flatten: true});
   const page = (m, p) => dt.send(m, p, sessionId);
+  const lineSeen = (text) => lines.some((l) => l.includes(text));
+  const waitForLine = async (text, seconds) => {
+    const until = Date.now() + seconds * 1000;
+    while (!lineSeen(text)) {
+      if (Date.now() > until) throw new Error(`no console line with "${text}" within ${seconds} s`);
+      await sleep(50);
+    }
+  };
   // Counted from the first frame, not from navigation: on a slow machine the page may still be
   // starting two seconds in, and a context lost before the game has one tests nothing.
   const loseContext = () => setTimeout(async () => {
@@ -243,6 +390,20 @@ async function main() {
   }, opts.loseContext * 1000);
   dt.on((msg) => {
     if (msg.sessionId !== sessionId) return;
+    if (msg.method === 'Network.loadingFinished') {
+      bytes += msg.params.encodedDataLength;
+      return;
+    }
+    if (msg.method === 'Fetch.requestPaused') {
+      // Offline, the scripts come from the driver itself.
+      const rel = new URL(msg.params.request.url).pathname;
+      const mount = opts.mounts.find((m) => rel.startsWith(m.at + '/'));
+      const file = mount && path.join(mount.dir, path.normalize(rel.slice(mount.at.length)));
+      const body = file && fs.existsSync(file) ? fs.readFileSync(file) : null;
+      page('Fetch.fulfillRequest', {requestId: msg.params.requestId, responseCode: body ? 200 : 404,
+                                    body: (body || Buffer.alloc(0)).toString('base64')});
+      return;
+    }
     if (msg.method === 'Runtime.exceptionThrown') {
       const d = msg.params.exceptionDetails;
       lines.push(`page: uncaught ${d.exception ? d.exception.description : d.text}`);
@@ -255,7 +416,10 @@ async function main() {
       firstFrame = Date.now() - opened;
       if (opts.loseContext !== undefined) loseContext();
     }
-    if (mainScreen === null && text.includes('scene: MainScreen')) mainScreen = Date.now() - opened;
+    if (mainScreen === null && text.includes('scene: MainScreen')) {
+      mainScreen = Date.now() - opened;
+      bytesToMain = bytes;
+    }
     const m = /^web: the run ended with exit code (\d+)/.exec(text);
     if (m) {
       ended = Number(m[1]);
@@ -264,19 +428,73 @@ async function main() {
   });
   await page('Runtime.enable');
   await page('Page.enable');
+  await page('Network.enable');
   await page('Emulation.setDeviceMetricsOverride',
-             {width: 768, height: 1024, deviceScaleFactor: 1, mobile: false});
+             {width: 768, height: 1024, deviceScaleFactor: 1, mobile: false,
+              screenWidth: 768, screenHeight: 1024});
+  if (opts.drive) await page('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
   const setup = storageSetup();
   if (setup) await page('Page.addScriptToEvaluateOnNewDocument', {source: setup});
-  await page('Page.navigate', {url: address});
+  const open = async (query) => {
+    ended = firstFrame = mainScreen = bytesToMain = null;
+    bytes = 0;
+    opened = Date.now();
+    runEnded = new Promise((r) => { endRun = r; });
+    await page('Page.navigate', {url: `${origin}/index.html?${query}`});
+  };
 
+  if (opts.firstVisit !== undefined) {
+    // The first visit: every pack, and the offline copy settled (it stops growing).
+    await open(opts.firstVisit);
+    await waitForLine('page: every pack is here', 120);
+    for (let last = -1, n = 0, until = Date.now() + 30000; Date.now() < until; last = n) {
+      await sleep(300);
+      n = (await page('Runtime.evaluate', {expression: kCountCache, awaitPromise: true,
+                                           returnByValue: true})).result.value;
+      if (n === last) break;
+    }
+    if (opts.halfCache) await page('Runtime.evaluate', {expression: kHalveCache, awaitPromise: true});
+    await page('Page.navigate', {url: 'about:blank'});
+    if (opts.offline) {
+      server.close();
+      for (const c of sockets) c.destroy();
+      await page('Network.emulateNetworkConditions',
+                 {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+      await page('Fetch.enable', {patterns: opts.mounts.map((m) => ({urlPattern: `*${m.at}/*`}))});
+      lines.push('browser: the server is stopped and the browser offline');
+    }
+    if (opts.nextBuild) {
+      build.served = build.next;
+      lines.push(`browser: the server now holds the next build ${build.next}`);
+    }
+    lines.push('browser: the second visit');
+  }
+  await open(opts.query);
+  if (opts.nextBuild) {
+    // The page starts again with the new build, or plays its own to the end and says the new
+    // one comes next time: then it is opened again.
+    const started = `page: build ${build.next}`;
+    for (const until = Date.now() + 120000; !lines.includes(started) && !lineSeen(`${started} is ready`);) {
+      if (Date.now() > until) break;
+      await sleep(50);
+    }
+    if (!lines.includes(started)) {
+      await runEnded;
+      lines.push('browser: opened again');
+      await open(opts.query);
+    }
+  }
 
-  if (opts.steps) {
-    playSteps(page, lines).then(() => {
-      ended = 0;
-      endRun();
+  if (opts.steps || opts.drive) {
+    const played = opts.steps ? playSteps(page, lines) : drive(page, runEnded, waitForLine);
+    played.then(() => {
+      if (opts.steps) {
+        ended = 0;
+        endRun();
+      }
     }, (e) => {
       console.error(`browser: ${e.message}`);
+      ended = null;
       endRun();
     });
   }
@@ -286,17 +504,27 @@ async function main() {
     endRun();
   }, opts.timeout * 1000);
   await runEnded;
+  if (opts.then && ended !== null) {
+    lines.push('browser: the next run');
+    await open(opts.then);
+    await runEnded;
+  }
   clearTimeout(timer);
+  if (opts.nextBuild) {
+    const old = served.filter((r) => r.build !== build.old && r.rel.startsWith(`/b/${build.old}/`));
+    lines.push(`browser: ${old.length} requests for the old build's files after the change`);
+  }
 
   let code = ended === null ? 1 : ended;
   if (opts.screenshot && ended !== null) {
-    const shot = await page('Page.captureScreenshot',
-                            {format: 'png', clip: {x: 0, y: 0, width: 768, height: 1024, scale: 1}});
-    fs.writeFileSync(opts.screenshot, Buffer.from(shot.data, 'base64'));
+    const data = opts.pageFile ? await pageFile(page, opts.pageFile) :
+      (await page('Page.captureScreenshot',
+                  {format: 'png', clip: {x: 0, y: 0, width: 768, height: 1024, scale: 1}})).data;
+    fs.writeFileSync(opts.screenshot, Buffer.from(data, 'base64'));
     if (opts.compare) {
       const other = fs.readFileSync(opts.compare).toString('base64');
       const {result} = await page('Runtime.evaluate', {
-        expression: `(${comparePngs})('data:image/png;base64,${shot.data}', 'data:image/png;base64,${other}', 10)`,
+        expression: `(${comparePngs})('data:image/png;base64,${data}', 'data:image/png;base64,${other}', 10)`,
         awaitPromise: true, returnByValue: true});
       const r = result.value;
       // The golden tests' tolerance: 10 levels a channel, save half a percent of the pixels.
@@ -313,12 +541,13 @@ async function main() {
   }
   if (opts.measure) {
     console.log(`browser: first frame ${firstFrame} ms after the page opened; ` +
-                `scene: MainScreen after ${mainScreen} ms`);
+                `scene: MainScreen after ${mainScreen} ms, ${bytesToMain} bytes fetched by then`);
   }
   if (opts.log) fs.writeFileSync(opts.log, lines.join('\n') + '\n');
   else lines.forEach((l) => console.log(l));
   chromium.kill();
   server.close();
+  for (const c of sockets) c.destroy();
   if (ended === null && chromiumErr) console.error(chromiumErr.slice(-2000));
   process.exit(code);
 }

@@ -18,6 +18,14 @@ inline constexpr int kAlertReturn = -1;
 inline constexpr int kAlertCancel = -2;
 inline constexpr int kAlertOther = -3;
 
+// How far a part of the asset pack has come that a platform brings after the start (a web page
+// fetches each operation's pictures and sounds while the menus show).
+struct PackProgress {
+  enum class State { Ready, Loading, Failed };
+  State state = State::Ready;
+  float fraction = 1;  // of the part's bytes, 0..1
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -32,6 +40,12 @@ class Platform {
   // Returns false when the page could not be opened.
   virtual bool openURL(const std::string& url) = 0;
   virtual void setWindowTitle(const std::string& title) = 0;
+  // Asks for the named part of the pack, before the others while it is still to come and again
+  // after it failed, and says how far it is. A platform that carries the whole pack says Ready.
+  virtual PackProgress needPack(const std::string& part) {
+    (void)part;
+    return {};
+  }
   // A human name for logs ("desktop", "headless").
   virtual const char* name() const = 0;
 };
