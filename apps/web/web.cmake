@@ -1,6 +1,6 @@
 # The WebAssembly build (the web preset): the engine and the game as on the desktop, the browser
 # backend (platform/web) on the runtime, and this front door, the page (apps/web): pretend-surgery.js, .wasm and
-# .data (the asset pack and the label font, loaded once) beside index.html.
+# .data (the asset pack, the label font with it, loaded once) beside index.html.
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(platform PUBLIC platform)
@@ -11,7 +11,6 @@ add_library(game STATIC ${GAME_SOURCES})
 target_include_directories(game PUBLIC Classes)
 target_link_libraries(game PUBLIC engine)
 
-set(PS_WEB_FONT /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)
 add_executable(pretend-surgery apps/web/main.cpp apps/stand_in_host/desktop_host.cpp)
 target_include_directories(pretend-surgery PRIVATE apps/stand_in_host)
 target_link_libraries(pretend-surgery PRIVATE game platform)
@@ -21,8 +20,7 @@ target_link_options(pretend-surgery PRIVATE
   -sEXPORTED_RUNTIME_METHODS=[FS] -sFORCE_FILESYSTEM=1
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/web/web_library.js"
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/web/web_audio.js"
-  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/DATA@/pack/DATA"
-  "SHELL:--preload-file ${PS_WEB_FONT}@/fonts/LiberationSans-Regular.ttf")
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/DATA@/pack/DATA")
 set_property(TARGET pretend-surgery APPEND PROPERTY LINK_DEPENDS
   ${PROJECT_SOURCE_DIR}/platform/web/web_library.js ${PROJECT_SOURCE_DIR}/platform/web/web_audio.js)
 configure_file(apps/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
