@@ -97,6 +97,7 @@ void release() {
   if (g.loop) g.loop->stop();
   g.loop.reset();
   g.backend.reset();
+  engine::FileUtils::getInstance()->setFileSource({});
   disconnectLog();
   g.services.reset();
 }
@@ -124,6 +125,9 @@ bool start(JNIEnv* env, jobject services, int width, int height) {
   g.opts.traceAudio = g.traceAudio;
   g.opts.logTime = g.logTime;
   g.backend = std::make_unique<PhoneBackend>(g.services);
+  // Where the host named no folder of the app's files, they are read through the glue object.
+  if (engine::FileUtils::getInstance()->getDefaultResourceRoot().empty())
+    engine::FileUtils::getInstance()->setFileSource(makeJavaFiles(g.services));
   g.loop = std::make_unique<runtime::RunLoop>(*app, *g.backend, g.opts, g.hooks);
   g.thread = std::this_thread::get_id();
   g.ended = false;
