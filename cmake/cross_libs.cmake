@@ -16,6 +16,8 @@ find_package(Threads REQUIRED)
 
 set(INSTALL_GTEST OFF CACHE BOOL "")
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+# GCC 12 takes one of its string copies for an overlap it is not.
+target_compile_options(gtest PRIVATE -Wno-restrict)
 
 find_path(PS_JNI_INCLUDE jni.h PATHS "$ENV{JAVA_HOME}/include" NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH)

@@ -41,7 +41,8 @@ class FileSourceTest : public testing_support::EngineTest {
         std::string path = dir + name;
         if (std::filesystem::is_regular_file(path)) {
           std::string text = testing_support::readFile(path);
-          return std::vector<uint8_t>(text.begin(), text.end());
+          const auto* at = reinterpret_cast<const uint8_t*>(text.data());
+          return std::vector<uint8_t>(at, at + text.size());
         }
       }
       return std::nullopt;

@@ -82,7 +82,9 @@ Sizes loadManifest(const std::string& path) {
     return readManifest(in);
   }
   auto bytes = FileUtils::getInstance()->readFromSource(kManifestFile);
-  std::istringstream in(bytes ? std::string(bytes->begin(), bytes->end()) : std::string());
+  std::istringstream in(
+      bytes ? std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size())
+            : std::string());
   return readManifest(in);
 }
 }  // namespace

@@ -261,7 +261,8 @@ std::shared_ptr<const SkeletonData> readSkeletonFile(const std::string& name) {
   // A name no search folder holds comes from the file source, its size known once it is read.
   if (auto bytes = files->readFromSource(name)) {
     if (bytes->size() > kMaxSkeletonFileBytes) return tooLarge();
-    return parseSkeletonData(std::string(bytes->begin(), bytes->end()), name);
+    return parseSkeletonData(
+        std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()), name);
   }
   std::string path = files->fullPathForFilename(name);
   if (path.empty()) return std::make_shared<const SkeletonData>();  // the lookup logged it
