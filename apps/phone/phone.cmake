@@ -76,8 +76,9 @@ if(EXISTS "${PS_PHONE_LIBS}/lib/libpng16.a")
   ps_prefix_libraries(${PS_PHONE_LIBS} phone_libs)
   set(PS_PHONE_LINK phone_libs::png phone_libs::freetype phone_libs::pugixml phone_libs::zlib)
 else()
-  message(WARNING "No static libraries in ${PS_PHONE_LIBS} (scripts/setup builds them): the "
-                  "phone library links this machine's shared ones, and its self-containment test fails")
+  message(WARNING "No static libraries in ${PS_PHONE_LIBS}: the phone library links this "
+                  "machine's shared ones, and its self-containment test fails (scripts/setup "
+                  "builds them; then configure again)")
   set(PS_PHONE_LINK PNG::PNG PkgConfig::FONTS PkgConfig::PUGIXML ZLIB::ZLIB)
 endif()
 set(PS_PHONE_OBJECTS $<TARGET_OBJECTS:phone_common>
