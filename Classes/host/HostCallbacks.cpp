@@ -63,7 +63,10 @@ void getMountFilePath(const std::string& folder) {
   std::string data = folder + "/DATA";
   FileUtils::getInstance()->setSearchPaths(packSearchPaths(data));
   debugLog("getMountFilePath  1: %s", data.c_str());
-  if (!holdsFiles(data)) log("getMountFilePath: \"%s\" holds no asset pack", data.c_str());
+  // Behind the folders a file source may hold the pack (a phone's package): then no folder is
+  // needed.
+  if (!holdsFiles(data) && !FileUtils::getInstance()->hasFileSource())
+    log("getMountFilePath: \"%s\" holds no asset pack", data.c_str());
   storeFlag(storekeys::kIsObbLoaded, true);
   debugLog("getMountFilePath : %s", data.c_str());
 }

@@ -1,7 +1,9 @@
 # The game as a shared library a Java host loads (System.loadLibrary("pretend-surgery")): the
 # engine, the game and the runtime from the same objects as the rest of the build, the phone's
 # backend and glue (platform/phone), and this front door: the library's exports and the game's
-# JNI host layer (apps/phone), built here against the JDK's jni.h. The Java class paths are one setting: PS_JAVA_PACKAGE, and per class PS_CLASS_<Name>.
+# JNI host layer (apps/phone), built here against the JDK's jni.h, self-contained (below). The
+# Java class paths are one setting: PS_JAVA_PACKAGE, and per class PS_CLASS_<Name>.
+include(${PROJECT_SOURCE_DIR}/cmake/prefix_libs.cmake)
 
 set(PS_JAVA_PACKAGE "com/tessaran/pretendsurgery" CACHE STRING
     "The Java package of the host and glue classes, with slashes")
@@ -48,21 +50,57 @@ file(GLOB PS_PHONE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/phon
 set(PS_PHONE_CLASS_SOURCES ${PROJECT_SOURCE_DIR}/apps/phone/engine_natives.cpp
     ${PROJECT_SOURCE_DIR}/apps/phone/host_natives.cpp ${PROJECT_SOURCE_DIR}/apps/phone/jni_host_layer.cpp)
 list(REMOVE_ITEM PS_PHONE_SOURCES ${PS_PHONE_CLASS_SOURCES})
+# A phone has no fontconfig: the labels take the pack's font.
+if(PS_FONTCONFIG)
+  list(APPEND PS_PHONE_SOURCES ${PROJECT_SOURCE_DIR}/engine/src/render/font_finder_packed.cpp)
+endif()
 add_library(phone_common OBJECT ${PS_PHONE_SOURCES})
 set_target_properties(phone_common PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_include_directories(phone_common PUBLIC ${PROJECT_SOURCE_DIR}/platform
-                           ${PROJECT_SOURCE_DIR}/apps/phone ${JNI_INCLUDE_DIRS})
+                           ${PROJECT_SOURCE_DIR}/apps/phone ${JNI_INCLUDE_DIRS}
+                           PRIVATE ${PROJECT_SOURCE_DIR}/engine/src)
 target_link_libraries(phone_common PUBLIC game runtime PkgConfig::GFX)
+
+# Self-contained, as a phone needs it: the objects of the engine (without fontconfig's font
+# look-up), the runtime and the game, the C libraries built statically and position independent
+# by scripts/static-libs (this machine's, or arm64's in the cross build), the C++ runtime linked
+# in; of the system only the C library and EGL and GL ES 2. Its LOAD segments are aligned to
+# 16 KB, the page size of current phones.
+if(CMAKE_CROSSCOMPILING)
+  set(PS_PHONE_LIBS "${PS_ARM64_LIBS}")
+else()
+  set(PS_PHONE_LIBS "${PROJECT_SOURCE_DIR}/build/static-libs/host/prefix" CACHE PATH
+      "Where scripts/static-libs host put this machine's static libraries")
+endif()
+if(EXISTS "${PS_PHONE_LIBS}/lib/libpng16.a")
+  ps_prefix_libraries(${PS_PHONE_LIBS} phone_libs)
+  set(PS_PHONE_LINK phone_libs::png phone_libs::freetype phone_libs::pugixml phone_libs::zlib)
+else()
+  message(WARNING "No static libraries in ${PS_PHONE_LIBS}: the phone library links this "
+                  "machine's shared ones, and its self-containment test fails (scripts/setup "
+                  "builds them; then configure again)")
+  set(PS_PHONE_LINK PNG::PNG PkgConfig::FONTS PkgConfig::PUGIXML ZLIB::ZLIB)
+endif()
+set(PS_PHONE_OBJECTS $<TARGET_OBJECTS:phone_common>
+    "$<FILTER:$<TARGET_OBJECTS:engine>,EXCLUDE,/font_finder\\.cpp\\.o$>"
+    $<TARGET_OBJECTS:runtime> $<TARGET_OBJECTS:game>)
+set(PS_PHONE_LINK_OPTIONS -Wl,--version-script=${PROJECT_SOURCE_DIR}/apps/phone/exports.map
+    -Wl,--no-undefined -Wl,-z,max-page-size=16384)
+# The sanitizers' runtimes are shared libraries and want the shared C++ runtime beside them.
+if(NOT PS_SANITIZE AND NOT PS_SANITIZE_STRICT)
+  list(APPEND PS_PHONE_LINK_OPTIONS -static-libstdc++ -static-libgcc)
+endif()
 
 # A library target named `target` whose class paths come from the headers in `dir`.
 function(ps_add_phone_library target dir)
-  add_library(${target} SHARED ${PS_PHONE_CLASS_SOURCES})
-  target_include_directories(${target} PRIVATE ${dir})
-  target_link_libraries(${target} PRIVATE phone_common)
+  add_library(${target}_natives OBJECT ${PS_PHONE_CLASS_SOURCES})
+  set_target_properties(${target}_natives PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_include_directories(${target}_natives PRIVATE ${dir})
+  target_link_libraries(${target}_natives PRIVATE phone_common)
+  add_library(${target} SHARED $<TARGET_OBJECTS:${target}_natives> ${PS_PHONE_OBJECTS})
+  target_link_libraries(${target} PRIVATE ${PS_PHONE_LINK} PkgConfig::GFX Threads::Threads)
   # Only the native methods and the load hook leave the library.
-  target_link_options(${target} PRIVATE
-                      -Wl,--version-script=${PROJECT_SOURCE_DIR}/apps/phone/exports.map
-                      -Wl,--no-undefined)
+  target_link_options(${target} PRIVATE ${PS_PHONE_LINK_OPTIONS})
   set_target_properties(${target} PROPERTIES LINK_DEPENDS
                         ${PROJECT_SOURCE_DIR}/apps/phone/exports.map)
 endfunction()

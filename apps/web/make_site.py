@@ -7,7 +7,7 @@ Each pack is its files one after the other (gzipped when that saves a tenth or m
 pack carries which file of the asset pack is packs.tsv's. The page learns the packs, their
 sizes and SHA-256 sums, and the build from a table written into index.html.
 
-usage: make_site.py --js JS --wasm WASM --data DIR --table TSV --font FILE@PATH
+usage: make_site.py --js JS --wasm WASM --data DIR --table TSV
                     --page DIR --icons DIR --out DIR
 """
 import argparse
@@ -42,7 +42,7 @@ def read_table(path):
     return rows
 
 
-def pack_files(data, table, font):
+def pack_files(data, table):
     """pack name -> [(path in the page's files, path on disk)], every file of DATA placed."""
     packs = {}
     missing = []
@@ -57,8 +57,6 @@ def pack_files(data, table, font):
     if missing:
         sys.exit('packs.tsv places no pack for: ' + ', '.join(sorted(missing)) +
                  ' (run apps/web/list_packs.sh)')
-    disk, at = font.split('@', 1)
-    packs.setdefault(FIRST, []).append((at, disk))
     for files in packs.values():
         files.sort()
     return packs
@@ -87,14 +85,14 @@ def build_pack(files):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    for name in ('js', 'wasm', 'data', 'table', 'font', 'page', 'icons', 'out'):
+    for name in ('js', 'wasm', 'data', 'table', 'page', 'icons', 'out'):
         ap.add_argument('--' + name, required=True)
     a = ap.parse_args()
 
     table = read_table(a.table)
     published = {}  # path in the build's folder -> bytes
     index = {}
-    for name, files in sorted(pack_files(a.data, table, a.font).items()):
+    for name, files in sorted(pack_files(a.data, table).items()):
         raw, entries = build_pack(files)
         body, gz = squeeze(raw)
         url = f'packs/{name}.pack' + ('.gz' if gz else '')

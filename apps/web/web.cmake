@@ -2,7 +2,8 @@
 # backend (platform/web) on the runtime, and this front door, the page (apps/web). make_site.py
 # lays out build/web/site, the folder a web server publishes (and `cmake --install` copies):
 # index.html, the service worker, the web app manifest and icons, and b/BUILD/ with the code and
-# the packs (packs.tsv says which pack carries each file of the asset pack and the label font).
+# the packs (packs.tsv says which pack carries each file of the asset pack, the label font among
+# them).
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 add_library(platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(platform PUBLIC platform)
@@ -13,7 +14,6 @@ add_library(game STATIC ${GAME_SOURCES})
 target_include_directories(game PUBLIC Classes)
 target_link_libraries(game PUBLIC engine)
 
-set(PS_WEB_FONT /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)
 add_executable(pretend-surgery apps/web/main.cpp apps/stand_in_host/desktop_host.cpp)
 target_include_directories(pretend-surgery PRIVATE apps/stand_in_host)
 target_link_libraries(pretend-surgery PRIVATE game platform)
@@ -37,7 +37,6 @@ add_custom_command(
           --js $<TARGET_FILE_DIR:pretend-surgery>/pretend-surgery.js
           --wasm $<TARGET_FILE_DIR:pretend-surgery>/pretend-surgery.wasm
           --data ${PROJECT_SOURCE_DIR}/assets/DATA --table ${PROJECT_SOURCE_DIR}/apps/web/packs.tsv
-          --font ${PS_WEB_FONT}@/fonts/LiberationSans-Regular.ttf
           --page ${PROJECT_SOURCE_DIR}/apps/web --icons ${PROJECT_SOURCE_DIR}/apps/desktop/icons/hicolor
           --out ${PS_WEB_SITE}
   DEPENDS pretend-surgery ${page_inputs} ${pack_inputs}

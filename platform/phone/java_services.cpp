@@ -22,6 +22,7 @@ const std::array<ServiceMethod, kServiceCount> kServiceMethods = {{
     {Service::StorePut, "storePut", "(Ljava/lang/String;Ljava/lang/Object;)V"},
     {Service::StoreRemove, "storeRemove", "(Ljava/lang/String;)V"},
     {Service::StoreFlush, "storeFlush", "()Z"},
+    {Service::ReadFile, "readFile", "(Ljava/lang/String;)[B"},
 }};
 
 JavaServices::JavaServices(JNIEnv* e, jobject obj) {

@@ -1,7 +1,7 @@
 // The app's glue object on the Java side: the services the engine asks of the phone (music and
-// effects, volumes, web pages, message boxes, the log, the key-value store). Each method is
-// looked up once by name and signature on the object's class; one the object lacks is named in
-// one log line and its service does nothing.
+// effects, volumes, web pages, message boxes, the log, the key-value store, the app's files). Each
+// method is looked up once by name and signature on the object's class; one the object lacks is
+// named in one log line and its service does nothing.
 #pragma once
 
 #include <jni.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/audio/audio_engine.h"
+#include "engine/io/file_utils.h"
 #include "engine/io/store_backend.h"
 #include "phone/jni_support.h"
 
@@ -36,8 +37,9 @@ enum class Service {
   StorePut,
   StoreRemove,
   StoreFlush,
+  ReadFile,
 };
-inline constexpr size_t kServiceCount = static_cast<size_t>(Service::StoreFlush) + 1;
+inline constexpr size_t kServiceCount = static_cast<size_t>(Service::ReadFile) + 1;
 
 struct ServiceMethod {
   Service service;
@@ -70,5 +72,7 @@ class JavaServices {
 std::unique_ptr<engine::AudioBackend> makeJavaAudio(std::shared_ptr<JavaServices> services);
 // The key-value store kept by the Java side, read and written key by key.
 std::shared_ptr<engine::StoreBackend> makeJavaStore(std::shared_ptr<JavaServices> services);
+// The app's files read by the Java side (a phone's package), for names no folder holds.
+engine::FileUtils::FileSource makeJavaFiles(std::shared_ptr<JavaServices> services);
 
 }  // namespace phone

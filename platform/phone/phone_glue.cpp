@@ -133,6 +133,7 @@ void release() {
   g.running = false;
   g.loop.reset();
   g.backend.reset();
+  engine::FileUtils::getInstance()->setFileSource({});
   g.services.reset();
   std::lock_guard<std::mutex> lock(g.inboxLock);
   g.inbox.clear();
@@ -253,6 +254,9 @@ bool start(JNIEnv* env, jobject services, int width, int height) {
   g.opts.logTime = g.logTime;
   g.pacing = {};
   g.backend = std::make_unique<PhoneBackend>(g.services);
+  // Where the host named no folder of the app's files, they are read through the glue object.
+  if (engine::FileUtils::getInstance()->getDefaultResourceRoot().empty())
+    engine::FileUtils::getInstance()->setFileSource(makeJavaFiles(g.services));
   g.loop = std::make_unique<runtime::RunLoop>(*app, *g.backend, g.opts, g.hooks);
   g.ended = false;
   int rc = g.loop->start();

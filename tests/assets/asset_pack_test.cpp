@@ -2,8 +2,8 @@
 //
 // Owns: the checks that every picture, sound and particle file the game's sources name is in
 // the pack under exactly that name, that each one loads with the library the game loads it
-// with (libpng, SDL2_mixer, pugixml), that sounds have sensible lengths, and that the pack
-// stays small. Needs: REPO_ROOT (the repository root, from the build).
+// with (libpng, SDL2_mixer, pugixml), that sounds have sensible lengths, that the labels' font
+// is there, and that the pack stays small. Needs: REPO_ROOT (the repository root, from the build).
 
 #include <gtest/gtest.h>
 
@@ -273,6 +273,26 @@ TEST(AssetPack, EveryParticleDefinitionParsesAndFindsItsTexture) {
       EXPECT_TRUE(fs::is_regular_file(kData / texture))
           << name << " uses the texture " << texture << ", which assets/DATA lacks";
     }
+  }
+}
+
+// The labels' font where the system has none (the browser, a phone) travels in the pack, listed
+// in the manifest as a font, and is a TrueType file.
+TEST(AssetPack, CarriesTheLabelFontListedInTheManifest) {
+  std::ifstream manifest(kRoot / "assets" / "manifest.tsv");
+  std::vector<std::string> fonts;
+  for (std::string line; std::getline(manifest, line);) {
+    const auto tab = line.find('\t');
+    if (tab != std::string::npos && line.compare(tab + 1, 5, "font\t") == 0)
+      fonts.push_back(line.substr(0, tab));
+  }
+  EXPECT_EQ(fonts, std::vector<std::string>{"LiberationSans-Regular.ttf"});
+  for (const auto& font : fonts) {
+    std::ifstream in(kData / font, std::ios::binary);
+    unsigned char head[4] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    EXPECT_TRUE(in && head[0] == 0 && head[1] == 1 && head[2] == 0 && head[3] == 0)
+        << font << " is not a TrueType font in assets/DATA";
   }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# pack_rebuild_test: a few pictures and sounds of the asset pack made again from the generators
-# into a temporary folder come out byte for byte as committed. Without the generators' tools
-# (scripts/setup --assets) it is skipped (exit 77), except under CI, where it fails.
+# pack_rebuild_test: a few pictures and sounds of the asset pack, and its font, made again from
+# the generators into a temporary folder come out byte for byte as committed. Without the
+# generators' tools (scripts/setup --assets) it is skipped (exit 77), except under CI, where it
+# fails.
 #
 # usage: pack_rebuild_test.sh REPO_ROOT
 set -uo pipefail
@@ -27,6 +28,7 @@ python3 "$root/tools/assets/pictures/generate.py" --out "$tmp" "${only[@]}" >/de
 only=()
 for s in "${sounds[@]}"; do only+=(--only "$s"); done
 "$root/tools/assets/sounds/build" --out "$tmp" "${only[@]}" >/dev/null || exit 1
+"$root/tools/assets/fonts/build" --out "$tmp" >/dev/null || exit 1
 
 bad=0
 check() {
@@ -39,5 +41,6 @@ check() {
 }
 for p in "${pictures[@]}"; do check "$p"; done
 for s in "${sounds[@]}"; do check "$s.mp3"; done
-[ $bad -eq 0 ] && echo "pack_rebuild_test: ${#pictures[@]} pictures and ${#sounds[@]} sounds as committed"
+check LiberationSans-Regular.ttf
+[ $bad -eq 0 ] && echo "pack_rebuild_test: ${#pictures[@]} pictures, ${#sounds[@]} sounds and the font as committed"
 exit $bad

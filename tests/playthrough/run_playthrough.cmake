@@ -1,5 +1,5 @@
 # Runs the game binary headless with ARGS and checks its exit code against RC and its log
-# against EXPECT (check_log.cmake says how).
+# against EXPECT, and ALSO_EXPECT where given (check_log.cmake says how).
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -13,6 +13,11 @@ endif()
 set(LOG_TEXT "${err}${out}")
 set(LOG_FILE ${WORK}/log.txt)
 include(${CMAKE_CURRENT_LIST_DIR}/check_log.cmake)
+# A run of a kind of its own (ALSO_EXPECT) has expectations of its own besides the shared ones.
+if(DEFINED ALSO_EXPECT)
+  set(EXPECT ${ALSO_EXPECT})
+  include(${CMAKE_CURRENT_LIST_DIR}/check_log.cmake)
+endif()
 
 if(DEFINED MANIFEST)
   include(${CMAKE_CURRENT_LIST_DIR}/praise_check.cmake)

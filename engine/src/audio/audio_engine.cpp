@@ -11,6 +11,15 @@ std::unique_ptr<AudioEngine>& instance() {
   static std::unique_ptr<AudioEngine> a;
   return a;
 }
+
+// What the backend is told to play: the file's path, or, for a name no search folder holds
+// while a file source stands behind them, the name itself (the phone plays it from its package).
+std::string soundLocation(const std::string& file) {
+  auto* files = FileUtils::getInstance();
+  if (files->hasFileSource() && !file.empty() && file.front() != '/' && !files->isFileExist(file))
+    return file;
+  return files->fullPathForFilename(file);
+}
 }  // namespace
 
 void RecordingAudioBackend::playMusic(const std::string& path, bool loop) {
@@ -55,7 +64,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
   if (trace_) log("audio: music %s%s", file.c_str(), loop ? " loop" : "");
   musicPlaying_ = true;
   musicPaused_ = false;
-  std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+  std::string path = soundLocation(file);
   if (path.empty()) return;
   backend_->playMusic(path, loop);
   backend_->setMusicVolume(musicVolume_);
@@ -90,7 +99,7 @@ void AudioEngine::setBackgroundMusicVolume(float v) {
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
                                  float gain) {
   if (trace_) log("audio: effect %s", file.c_str());
-  std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+  std::string path = soundLocation(file);
   if (path.empty()) return 0;
   return backend_->playEffect(path, loop, pitch, pan, gain);
 }

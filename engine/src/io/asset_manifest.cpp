@@ -43,9 +43,8 @@ std::optional<PictureSize> parseSize(const std::string& text) {
   return s;
 }
 
-Sizes readManifest(const std::string& path) {
+Sizes readManifest(std::istream& in) {
   Sizes sizes;
-  std::ifstream in(path);
   std::string line;
   std::getline(in, line);
   std::vector<std::string> head = columns(line);
@@ -75,14 +74,27 @@ std::string findManifest() {
   }
   return {};
 }
+
+// The manifest beside the pack's folder, or else the file source's ("" for its path).
+Sizes loadManifest(const std::string& path) {
+  if (!path.empty()) {
+    std::ifstream in(path);
+    return readManifest(in);
+  }
+  auto bytes = FileUtils::getInstance()->readFromSource(kManifestFile);
+  std::istringstream in(
+      bytes ? std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size())
+            : std::string());
+  return readManifest(in);
+}
 }  // namespace
 
 std::optional<PictureSize> manifestPictureSize(const std::string& name) {
   static std::map<std::string, Sizes> read;  // by manifest path
   std::string path = findManifest();
-  if (path.empty()) return std::nullopt;
+  if (path.empty() && !FileUtils::getInstance()->hasFileSource()) return std::nullopt;
   auto it = read.find(path);
-  if (it == read.end()) it = read.emplace(path, readManifest(path)).first;
+  if (it == read.end()) it = read.emplace(path, loadManifest(path)).first;
   auto found = it->second.find(name);
   if (found == it->second.end()) return std::nullopt;
   return found->second;

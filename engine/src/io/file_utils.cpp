@@ -1,4 +1,5 @@
-// File look-up through the search paths, default root last; "not found" once per name.
+// File look-up through the search paths, default root last, then the file source; "not found"
+// once per name.
 #include "engine/io/file_utils.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ std::optional<std::string> FileUtils::readText(const std::string& name) {
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& name) {
+  if (auto fromSource = readFromSource(name)) return fromSource;
   std::string p = fullPathForFilename(name);
   if (p.empty()) return std::nullopt;
   std::ifstream in(p, std::ios::binary);
@@ -76,6 +78,13 @@ std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& name
     return std::nullopt;
   }
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The source stands behind every folder: a file a folder holds is always read from there. A
+// path from the root names a file of this machine, never one of the source.
+std::optional<std::vector<uint8_t>> FileUtils::readFromSource(const std::string& name) const {
+  if (!source_ || name.empty() || name.front() == '/' || !lookup(name).empty()) return std::nullopt;
+  return source_(name);
 }
 
 }  // namespace engine

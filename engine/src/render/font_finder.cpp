@@ -33,7 +33,7 @@ std::optional<FontFile> match(const std::string& family) {
   FcChar8* fam = nullptr;
   int index = 0;
   if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
-    out = FontFile{reinterpret_cast<const char*>(file), 0, ""};
+    out = FontFile{reinterpret_cast<const char*>(file), 0, "", nullptr};
     if (FcPatternGetInteger(found, FC_INDEX, 0, &index) == FcResultMatch) out->index = index;
     if (FcPatternGetString(found, FC_FAMILY, 0, &fam) == FcResultMatch)
       out->family = reinterpret_cast<const char*>(fam);

@@ -26,12 +26,22 @@ FT_Library library() {
   return lib;
 }
 
+// A font given as bytes is read from them, which the face keeps for as long as it lives.
 FT_Face face(const FontFile& f) {
   static std::map<std::pair<std::string, int>, FT_Face> faces;
+  static std::vector<std::shared_ptr<const std::vector<uint8_t>>> kept;
   auto key = std::make_pair(f.path, f.index);
   if (auto it = faces.find(key); it != faces.end()) return it->second;
   FT_Face fc = nullptr;
-  if (!library() || FT_New_Face(library(), f.path.c_str(), f.index, &fc) != 0) {
+  int rc = -1;
+  if (library() && f.bytes) {
+    rc = FT_New_Memory_Face(library(), f.bytes->data(), static_cast<FT_Long>(f.bytes->size()),
+                            f.index, &fc);
+    if (rc == 0) kept.push_back(f.bytes);
+  } else if (library()) {
+    rc = FT_New_Face(library(), f.path.c_str(), f.index, &fc);
+  }
+  if (rc != 0) {
     log("label: font file \"%s\" cannot be read", f.path.c_str());
     fc = nullptr;
   }

@@ -1,4 +1,5 @@
-// The texture cache; failed names are remembered so each is logged once.
+// The texture cache; failed names are remembered so each is logged once. Pictures come from
+// the search folders, or from the file source behind them.
 #include "engine/render/texture_cache.h"
 
 #include <system_error>
@@ -17,6 +18,16 @@ std::unique_ptr<TextureCache>& instance() {
   return c;
 }
 constexpr const char* kPlaceholderFile = "Placeholder.png";
+
+// A picture that no search folder holds, from the bytes the file source gives for its name.
+std::shared_ptr<Image> decodeFromSource(const std::string& name, std::string* why) {
+  auto bytes = FileUtils::getInstance()->readFromSource(name);
+  if (!bytes) {
+    if (why) *why = "cannot be read";
+    return nullptr;
+  }
+  return decodePngMemory(bytes->data(), bytes->size(), why);
+}
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
@@ -32,10 +43,11 @@ std::shared_ptr<Texture> TextureCache::placeholder() {
   if (placeholder_) return placeholder_;
   std::shared_ptr<Image> img;
   auto* files = FileUtils::getInstance();
-  if (files->isFileExist(kPlaceholderFile)) {
+  if (files->isFileExist(kPlaceholderFile))
     img = decodePngFile(files->fullPathForFilename(kPlaceholderFile), nullptr);
-    if (img && (img->width != 64 || img->height != 64)) img.reset();
-  }
+  else
+    img = decodeFromSource(kPlaceholderFile, nullptr);
+  if (img && (img->width != 64 || img->height != 64)) img.reset();
   if (!img) img = placeholderImage();
   placeholder_ = std::make_shared<Texture>(img, "placeholder", true);
   return placeholder_;
@@ -54,11 +66,9 @@ std::shared_ptr<Texture> TextureCache::placeholderFor(const std::string& name) {
 std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   if (failed_.count(name)) return nullptr;
-  std::string path = FileUtils::getInstance()->fullPathForFilename(name);
-  if (path.empty()) {
-    failed_[name] = true;
-    return nullptr;
-  }
+  // A name no search folder holds comes from the file source, if it has it: path stays "".
+  auto* files = FileUtils::getInstance();
+  std::string path = files->isFileExist(name) ? files->fullPathForFilename(name) : std::string();
   std::string why;
   std::shared_ptr<Image> img;
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
@@ -69,6 +79,15 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
     }
     prefetched_.erase(it);
   }
+  if (!img && why.empty() && path.empty()) {
+    auto bytes = files->readFromSource(name);
+    if (!bytes) {
+      files->fullPathForFilename(name);  // its "not found" line
+      failed_[name] = true;
+      return nullptr;
+    }
+    img = decodePngMemory(bytes->data(), bytes->size(), &why);
+  }
   if (!img && why.empty()) img = decodePngFile(path, &why);
   if (!img) {
     log("image: \"%s\": %s", name.c_str(), why.c_str());
@@ -76,8 +95,9 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
     return nullptr;
   }
   // The file decodes again should the GPU side ever lose the pixels.
-  auto tex = std::make_shared<Texture>(
-      img, name, [path]() -> std::shared_ptr<const Image> { return decodePngFile(path, nullptr); });
+  auto tex = std::make_shared<Texture>(img, name, [path, name]() -> std::shared_ptr<const Image> {
+    return path.empty() ? decodeFromSource(name, nullptr) : decodePngFile(path, nullptr);
+  });
   textures_[name] = tex;
   if (Renderer* r = Renderer::current()) r->upload(*tex);
   return tex;
@@ -98,11 +118,18 @@ void TextureCache::prefetch(const std::string& name) {
   if (!decodeAhead()) return;
   if (textures_.count(name) || failed_.count(name) || prefetched_.count(name)) return;
   auto* files = FileUtils::getInstance();
-  if (!files->isFileExist(name)) return;  // said when it is asked for
-  std::string path = files->fullPathForFilename(name);
-  auto decode = [path] {
+  std::string path;
+  std::shared_ptr<std::vector<uint8_t>> bytes;  // the file source is asked on this thread only
+  if (files->isFileExist(name))
+    path = files->fullPathForFilename(name);
+  else if (auto b = files->readFromSource(name))
+    bytes = std::make_shared<std::vector<uint8_t>>(std::move(*b));
+  else
+    return;  // said when it is asked for
+  auto decode = [path, bytes] {
     Decoded d;
-    d.image = decodePngFile(path, &d.why);
+    d.image =
+        bytes ? decodePngMemory(bytes->data(), bytes->size(), &d.why) : decodePngFile(path, &d.why);
     return d;
   };
   try {

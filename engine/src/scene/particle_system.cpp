@@ -61,9 +61,10 @@ ParticleSystem::~ParticleSystem() = default;
 bool ParticleSystem::initWithFile(const std::string& file) {
   rng_.seed(static_cast<uint32_t>(std::hash<std::string>{}(file)) | 1u);
   auto* files = FileUtils::getInstance();
-  // A name found nowhere has had its log line from the file look-up already.
-  std::string path = files->fullPathForFilename(file);
-  auto text = path.empty() ? std::nullopt : files->readText(path);
+  // A name found nowhere has had its log line from the file look-up already. Its textures are
+  // looked for beside it: in its folder, or under its own name's folder in the file source.
+  std::string path = files->isFileExist(file) ? files->fullPathForFilename(file) : file;
+  auto text = files->readText(path);
   std::string why;
   std::optional<PlistDict> d = text ? parsePlist(*text, &why) : std::nullopt;
   if (!d) {

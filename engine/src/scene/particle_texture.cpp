@@ -76,7 +76,8 @@ std::shared_ptr<Texture> loadParticleTexture(const PlistDict& d, const std::stri
     std::string beside = dir.empty() ? std::string() : dir + "/" + name;
     if (!beside.empty() && files->isFileExist(beside))
       if (auto t = cache->tryAddImage(beside)) return t;
-    if (files->isFileExist(name))
+    // The file source, behind the folders, is asked by reading.
+    if (files->isFileExist(name) || files->hasFileSource())
       if (auto t = cache->tryAddImage(name)) return t;
   }
   std::string data = d.text("textureImageData");

@@ -253,15 +253,23 @@ std::shared_ptr<const SkeletonData> parseSkeletonData(const std::string& text,
 
 std::shared_ptr<const SkeletonData> readSkeletonFile(const std::string& name) {
   auto* files = FileUtils::getInstance();
+  auto tooLarge = [&name] {
+    log("skeleton: \"%s\" is not a regular file of at most %zu bytes; the skeleton is empty",
+        name.c_str(), kMaxSkeletonFileBytes);
+    return std::make_shared<const SkeletonData>();
+  };
+  // A name no search folder holds comes from the file source, its size known once it is read.
+  if (auto bytes = files->readFromSource(name)) {
+    if (bytes->size() > kMaxSkeletonFileBytes) return tooLarge();
+    return parseSkeletonData(
+        std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size()), name);
+  }
   std::string path = files->fullPathForFilename(name);
   if (path.empty()) return std::make_shared<const SkeletonData>();  // the lookup logged it
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec) ||
-      std::filesystem::file_size(path, ec) > kMaxSkeletonFileBytes) {
-    log("skeleton: \"%s\" is not a regular file of at most %zu bytes; the skeleton is empty",
-        name.c_str(), kMaxSkeletonFileBytes);
-    return std::make_shared<const SkeletonData>();
-  }
+      std::filesystem::file_size(path, ec) > kMaxSkeletonFileBytes)
+    return tooLarge();
   auto text = files->readText(name);
   if (!text) {
     log("skeleton: \"%s\" cannot be read; the skeleton is empty", name.c_str());
