@@ -53,6 +53,8 @@ void load(Loaded& l) {
   get("Mix_VolumeMusic", f.VolumeMusic);
   get("Mix_SetPanning", f.SetPanning);
   get("Mix_Playing", f.Playing);
+  f.MusicDuration =
+      reinterpret_cast<decltype(f.MusicDuration)>(SDL_LoadFunction(object, "Mix_MusicDuration"));
   l.ok = all;
   // Kept for the process: SDL's audio thread calls into it until the device closes.
 }

@@ -31,6 +31,8 @@ struct MixerLibrary {
   decltype(&Mix_VolumeMusic) VolumeMusic;
   decltype(&Mix_SetPanning) SetPanning;
   decltype(&Mix_Playing) Playing;
+  // Optional (SDL2_mixer 2.6 and later): nullptr where the library has none.
+  decltype(&Mix_MusicDuration) MusicDuration = nullptr;
 };
 
 // The mixer's entry points, loaded on the first call (from any thread) and kept for the

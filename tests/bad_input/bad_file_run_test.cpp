@@ -129,7 +129,7 @@ const Case kCases[] = {
      [](auto& d, Pack&) {
        return storeWith(d, "{\"a\": \"" + std::string(17u << 20, 'x') + "\"}");
      },
-     "(larger than 16 MB); moved aside", End::LevelScreen},
+     "(larger than 16 MB, more than the store may be); moved aside", End::LevelScreen},
     {"store_not_utf8", [](auto& d, Pack&) { return storeWith(d, "{\"1000\": \"\xff\"}"); },
      "(not valid JSON); moved aside", End::LevelScreen},
     {"store_reset_bound_101000",

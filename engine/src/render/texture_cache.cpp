@@ -1,4 +1,6 @@
-// The texture cache; failed names are remembered so each is logged once.
+// The texture cache; failed names are remembered so each is logged once. A picture the pack's
+// manifest lists must have the size listed (hit tests are measured on it), and all the pictures
+// held together stay within one budget.
 #include "engine/render/texture_cache.h"
 
 #include <system_error>
@@ -17,6 +19,22 @@ std::unique_ptr<TextureCache>& instance() {
   return c;
 }
 constexpr const char* kPlaceholderFile = "Placeholder.png";
+// Every picture of the pack at once is about 110 MB.
+constexpr size_t kBudgetBytes = size_t{256} << 20;
+
+// What picture `name` may be: the size the manifest lists for it, or any size within the limit.
+PictureLimits limitsFor(const std::string& name) {
+  PictureLimits limits;
+  if (auto size = manifestPictureSize(name)) {
+    limits.width = size->width;
+    limits.height = size->height;
+  }
+  return limits;
+}
+
+size_t imageBytes(int width, int height) {
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
@@ -44,11 +62,16 @@ std::shared_ptr<Texture> TextureCache::placeholder() {
 std::shared_ptr<Texture> TextureCache::placeholderFor(const std::string& name) {
   auto size = manifestPictureSize(name);
   if (!size || (size->width == 64 && size->height == 64)) return placeholder();
-  auto& tex = sizedPlaceholders_[{size->width, size->height}];
-  if (!tex)
-    tex =
-        std::make_shared<Texture>(placeholderImage(size->width, size->height), "placeholder", true);
-  return tex;
+  std::pair<int, int> key{size->width, size->height};
+  if (auto it = sizedPlaceholders_.find(key); it != sizedPlaceholders_.end()) return it->second;
+  if (!roomFor(imageBytes(size->width, size->height))) {
+    log("image: no room for a %d x %d placeholder for \"%s\" within the pictures' %s; the "
+        "64 x 64 one stands in",
+        size->width, size->height, name.c_str(), byteCount(kBudgetBytes).c_str());
+    return sizedPlaceholders_[key] = placeholder();
+  }
+  return sizedPlaceholders_[key] = std::make_shared<Texture>(
+             placeholderImage(size->width, size->height), "placeholder", true);
 }
 
 std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
@@ -61,6 +84,7 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   }
   std::string why;
   std::shared_ptr<Image> img;
+  PictureLimits limits = limitsFor(name);
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
     Decoded d = it->second.decoded.get();
     if (it->second.path == path) {
@@ -69,15 +93,21 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
     }
     prefetched_.erase(it);
   }
-  if (!img && why.empty()) img = decodePngFile(path, &why);
+  if (!img && why.empty()) img = decodePngFile(path, &why, limits);
+  if (img && !roomFor(img->rgba.size())) {
+    why = "no room for its " + std::to_string(img->width) + " x " + std::to_string(img->height) +
+          " pixels within the pictures' " + byteCount(kBudgetBytes);
+    img.reset();
+  }
   if (!img) {
     log("image: \"%s\": %s", name.c_str(), why.c_str());
     failed_[name] = true;
     return nullptr;
   }
   // The file decodes again should the GPU side ever lose the pixels.
-  auto tex = std::make_shared<Texture>(
-      img, name, [path]() -> std::shared_ptr<const Image> { return decodePngFile(path, nullptr); });
+  auto tex = std::make_shared<Texture>(img, name, [path, limits]() -> std::shared_ptr<const Image> {
+    return decodePngFile(path, nullptr, limits);
+  });
   textures_[name] = tex;
   if (Renderer* r = Renderer::current()) r->upload(*tex);
   return tex;
@@ -100,9 +130,10 @@ void TextureCache::prefetch(const std::string& name) {
   auto* files = FileUtils::getInstance();
   if (!files->isFileExist(name)) return;  // said when it is asked for
   std::string path = files->fullPathForFilename(name);
-  auto decode = [path] {
+  // The manifest is read here, on the game's thread.
+  auto decode = [path, limits = limitsFor(name)] {
     Decoded d;
-    d.image = decodePngFile(path, &d.why);
+    d.image = decodePngFile(path, &d.why, limits);
     return d;
   };
   try {
@@ -120,6 +151,10 @@ std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, cons
     return nullptr;
   }
   auto img = decode(why);
+  if (img && !roomFor(img->rgba.size())) {
+    *why = name + ": no room for its pixels within the pictures' " + byteCount(kBudgetBytes);
+    img.reset();
+  }
   if (!img) {
     failedData_[key] = *why;
     return nullptr;
@@ -146,7 +181,15 @@ void TextureCache::removeUnusedTextures() {
 size_t TextureCache::bytes() const {
   size_t total = placeholder_ ? placeholder_->bytes() : 0;
   for (const auto& [name, tex] : textures_) total += tex->bytes();
+  for (const auto& [size, tex] : sizedPlaceholders_)
+    if (tex != placeholder_) total += tex->bytes();
   return total;
+}
+
+bool TextureCache::roomFor(size_t more) {
+  if (bytes() + more <= kBudgetBytes) return true;
+  removeUnusedTextures();  // pictures no scene shows any more go first
+  return bytes() + more <= kBudgetBytes;
 }
 
 void TextureCache::removeAllTextures() {
