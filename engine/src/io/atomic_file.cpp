@@ -4,13 +4,16 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -19,6 +22,7 @@ namespace engine {
 namespace {
 constexpr int kMaxSymlinkHops = 40;
 constexpr const char* kTemporaryMark = ".tmp-";
+constexpr auto kLockPatience = std::chrono::seconds(5);
 
 std::string failure(const std::string& what) {
   return what + ": " + std::strerror(errno);
@@ -152,7 +156,7 @@ bool PendingFile::commit(std::string* why) {
   if (failure_.empty() && options_.durable && ::fsync(fd_) != 0) failure_ = failure("cannot sync");
   if (::close(fd_) != 0 && failure_.empty()) failure_ = failure("cannot write");
   fd_ = -1;
-  if (!failure_.empty()) return fail(failure_ + " " + temporary_);
+  if (!failure_.empty()) return fail(failure_);
   // Something else may have been put there while the file was written.
   if (std::string refused = outputRefusal(target_); !refused.empty()) return fail(refused);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0)
@@ -170,6 +174,34 @@ bool writeFileAtomically(const std::string& path, std::string_view text, std::st
   if (!file) return false;
   file->write(text);
   return file->commit(why);
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // and with it the lock
+}
+
+bool FileLock::take(const std::string& path, std::string* why) {
+  std::string file = followSymlinks(path);
+  if (file.empty()) return true;  // the write says what is wrong
+  file += ".lock";
+  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  struct stat st;
+  if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (fd_ < 0) return true;
+  auto until = std::chrono::steady_clock::now() + kLockPatience;
+  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return true;  // no locks here: go on alone
+    if (std::chrono::steady_clock::now() >= until) {
+      *why = "another game has held " + file + " for more than " +
+             std::to_string(kLockPatience.count()) + " s";
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 void removeLeftoverTemporaries(const std::string& path) {

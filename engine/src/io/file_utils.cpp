@@ -63,7 +63,7 @@ FileRead readFileBounded(const std::string& path, const FileKind& kind) {
     return fault(ReadFault::NotAFile, "not a regular file");
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return fault(ReadFault::Absent, "not found");
+    if (errno == ENOENT || errno == ENOTDIR) return fault(ReadFault::Absent, "not found");
     return fault(ReadFault::Unreadable, std::string("cannot be read: ") + std::strerror(errno));
   }
   struct Closer {

@@ -5,13 +5,11 @@
 #include "engine/io/store.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -19,7 +17,6 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/io/atomic_file.h"
 #include "engine/io/file_utils.h"
@@ -46,8 +43,6 @@ std::shared_ptr<StoreBackend>& customKeeper() {
 }
 
 constexpr FileKind kStoreFile{"the store", UserDefault::kMaxFileBytes};
-// Another game writes its store in milliseconds; one that holds the lock this long is stuck.
-constexpr auto kLockPatience = std::chrono::seconds(5);
 
 void moveAside(const std::string& path, const std::string& why) {
   std::string failed;
@@ -59,42 +54,6 @@ void moveAside(const std::string& path, const std::string& why) {
     log("store: %s is unreadable (%s); moved aside to %s; starting empty", path.c_str(),
         why.c_str(), aside.c_str());
 }
-
-// The advisory lock every game holds while it reads, changes and replaces the store file, so
-// that two games on one store take turns: a lock file beside it, never removed (removing it
-// would let a third game lock a file the others no longer see). A folder where it cannot be
-// made is one where the store cannot be written either: the write then says why.
-class StoreLock {
- public:
-  // false with *why when another game holds it past all patience.
-  bool take(const std::string& storeFile, std::string* why) {
-    std::string file = storeFile + ".lock";
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    struct stat st;
-    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-    if (fd_ < 0) return true;
-    auto until = std::chrono::steady_clock::now() + kLockPatience;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno != EWOULDBLOCK && errno != EINTR) return true;  // no locks here: go on alone
-      if (std::chrono::steady_clock::now() >= until) {
-        *why = "another game has held " + file + " for more than " +
-               std::to_string(kLockPatience.count()) + " s";
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-  }
-  ~StoreLock() {
-    if (fd_ >= 0) ::close(fd_);  // and with it the lock
-  }
-
- private:
-  int fd_ = -1;
-};
 
 bool validUtf8(const std::string& s) {
   try {
@@ -327,7 +286,7 @@ bool JsonFileStore::write(std::string* why) {
   std::error_code ec;
   fs::path folder = fs::path(path_).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);  // for the lock; the write says why
-  StoreLock lock;
+  FileLock lock;
   if (!lock.take(path_, why)) return false;
   // A game killed while it wrote left its temporary file; no one else writes now.
   removeLeftoverTemporaries(path_);

@@ -48,6 +48,25 @@ class PendingFile {
   std::string failure_;
 };
 
+// The advisory lock a writer holds while it reads a shared file, changes it and replaces it
+// (the store, the desktop settings), so that two games on one file take turns: a lock file
+// beside it (path + ".lock"), never removed, since removing it would let a third game lock a
+// file the others no longer see. Where no lock file can be made the file cannot be replaced
+// either, and the write goes on to say why. Released when it goes.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  // false with *why when another writer has held it past all patience (a few seconds: a
+  // write takes milliseconds, so that writer is stuck).
+  bool take(const std::string& path, std::string* why);
+
+ private:
+  int fd_ = -1;
+};
+
 // The file a chain of symlinks ends at (it need not exist yet); "" for a loop.
 std::string followSymlinks(const std::string& path);
 // Why `path` cannot be written as an output: "" when it can (nothing there yet, or a regular
