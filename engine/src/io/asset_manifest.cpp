@@ -65,7 +65,12 @@ Sizes readManifest(const std::string& path) {
   while (std::getline(in, line)) {
     std::vector<std::string> row = columns(line);
     if (row.size() <= std::max({name, kind, size}) || row[kind] != "picture") continue;
-    if (auto s = parseSize(row[size])) sizes[row[name]] = *s;
+    if (auto s = parseSize(row[size]))
+      sizes[row[name]] = *s;
+    else
+      log("manifest: \"%s\" is listed at %s, a size no picture may have (at most %d a side and "
+          "%zu pixels); its row is skipped",
+          row[name].c_str(), row[size].c_str(), kMaxImageSide, kMaxImagePixels);
   }
   return sizes;
 }
