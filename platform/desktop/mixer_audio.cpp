@@ -82,7 +82,9 @@ struct MixerAudio::State {
   // only a little of it at a time.
   bool shortEnough(const std::string& path) {
     if (!mix().MusicDuration) return true;
-    Mix_Music* probe = mix().LoadMUS(path.c_str());
+    // By what the bytes are, as the effect loader goes, not by the name's extension.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Music* probe = rw ? mix().LoadMUS_RW(rw, 1) : nullptr;
     if (!probe) return true;  // a format only the effect loader knows: its size bounds it
     double seconds = mix().MusicDuration(probe);
     mix().FreeMusic(probe);

@@ -40,6 +40,7 @@ void load(Loaded& l) {
   get("Mix_LoadWAV_RW", f.LoadWAV_RW);
   get("Mix_FreeChunk", f.FreeChunk);
   get("Mix_LoadMUS", f.LoadMUS);
+  get("Mix_LoadMUS_RW", f.LoadMUS_RW);
   get("Mix_FreeMusic", f.FreeMusic);
   get("Mix_PlayChannelTimed", f.PlayChannelTimed);
   get("Mix_PlayMusic", f.PlayMusic);

@@ -18,6 +18,7 @@ struct MixerLibrary {
   decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
   decltype(&Mix_FreeChunk) FreeChunk;
   decltype(&Mix_LoadMUS) LoadMUS;
+  decltype(&Mix_LoadMUS_RW) LoadMUS_RW;
   decltype(&Mix_FreeMusic) FreeMusic;
   decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
   decltype(&Mix_PlayMusic) PlayMusic;
