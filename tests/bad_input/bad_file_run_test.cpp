@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -386,6 +387,7 @@ void sharedStoreRounds(const Case& c, const std::string& dir) {
   const int rounds = env ? std::max(1, std::atoi(env)) : 2;
   const std::string store = dir + "/store.json";
   const std::string levels = script(dir, kToTheLevels);
+  int killed = 0;
   for (int round = 0; round < rounds && !testing::Test::HasFailure(); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     for (const std::string& f : brokenCopies(dir, "store.json")) fs::remove(f);
@@ -396,8 +398,11 @@ void sharedStoreRounds(const Case& c, const std::string& dir) {
         return runGame(dir, "", "--store " + store + " --until 8 --script " + levels);
       }));
     if (c.oneMoreKilled) {
-      std::string after = std::to_string(0.05 + 0.05 * (round % 6));
-      runGame(dir, "", "--store " + store + " --until 8", "timeout -s KILL " + after);
+      // From before its first flush to after its last: a game writes its store in its first
+      // few milliseconds.
+      std::string after = std::to_string(0.002 * (1 + round % 25));
+      auto r = runGame(dir, "", "--store " + store + " --until 8", "timeout -s KILL " + after);
+      killed += r.code == 137;
     }
     for (auto& g : games) {
       auto r = g.get();
@@ -413,6 +418,7 @@ void sharedStoreRounds(const Case& c, const std::string& dir) {
     EXPECT_EQ(j.value("SpineResetData", 0), 1000) << text;
     EXPECT_TRUE(brokenCopies(dir, "store.json").empty());
   }
+  if (c.oneMoreKilled) std::printf("killed while it ran in %d of %d rounds\n", killed, rounds);
 }
 
 class BadFileRun : public testing::TestWithParam<Case> {};

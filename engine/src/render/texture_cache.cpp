@@ -21,6 +21,9 @@ std::unique_ptr<TextureCache>& instance() {
 constexpr const char* kPlaceholderFile = "Placeholder.png";
 // Every picture of the pack at once is about 110 MB.
 constexpr size_t kBudgetBytes = size_t{256} << 20;
+// Of which placeholders, the size the manifest lists for pictures that could not be had: a
+// whole scene's pictures missing is some 20 MB.
+constexpr size_t kPlaceholderBudgetBytes = size_t{64} << 20;
 
 // What picture `name` may be: the size the manifest lists for it, or any size within the limit.
 PictureLimits limitsFor(const std::string& name) {
@@ -64,10 +67,11 @@ std::shared_ptr<Texture> TextureCache::placeholderFor(const std::string& name) {
   if (!size || (size->width == 64 && size->height == 64)) return placeholder();
   std::pair<int, int> key{size->width, size->height};
   if (auto it = sizedPlaceholders_.find(key); it != sizedPlaceholders_.end()) return it->second;
-  if (!roomFor(imageBytes(size->width, size->height))) {
-    log("image: no room for a %d x %d placeholder for \"%s\" within the pictures' %s; the "
-        "64 x 64 one stands in",
-        size->width, size->height, name.c_str(), byteCount(kBudgetBytes).c_str());
+  if (placeholderBytes() + imageBytes(size->width, size->height) > kPlaceholderBudgetBytes ||
+      !roomFor(imageBytes(size->width, size->height))) {
+    log("image: no room for a %d x %d placeholder for \"%s\" within the placeholders' %s; "
+        "the 64 x 64 one stands in",
+        size->width, size->height, name.c_str(), byteCount(kPlaceholderBudgetBytes).c_str());
     return sizedPlaceholders_[key] = placeholder();
   }
   return sizedPlaceholders_[key] = std::make_shared<Texture>(
@@ -181,6 +185,11 @@ void TextureCache::removeUnusedTextures() {
 size_t TextureCache::bytes() const {
   size_t total = placeholder_ ? placeholder_->bytes() : 0;
   for (const auto& [name, tex] : textures_) total += tex->bytes();
+  return total + placeholderBytes();
+}
+
+size_t TextureCache::placeholderBytes() const {
+  size_t total = 0;
   for (const auto& [size, tex] : sizedPlaceholders_)
     if (tex != placeholder_) total += tex->bytes();
   return total;

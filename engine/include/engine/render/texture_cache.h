@@ -51,6 +51,7 @@ class TextureCache {
  private:
   // Whether `more` bytes of pictures fit the budget, once unused ones are dropped.
   bool roomFor(size_t more);
+  size_t placeholderBytes() const;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> failed_;
   std::map<std::string, std::string> failedData_;  // key: why it could not be decoded
