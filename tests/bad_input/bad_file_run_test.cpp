@@ -119,14 +119,6 @@ std::string fileIn(const std::string& dir, const std::string& name) {
   return testing_support::readFile(dir + "/" + name);
 }
 
-std::vector<std::string> brokenCopies(const std::string& dir, const std::string& name) {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().filename().string().rfind(name + ".broken-", 0) == 0)
-      out.push_back(e.path().string());
-  return out;
-}
-
 const Case kCases[] = {
     // Options.
     {"option_empty_value", [](auto&, Pack&) { return std::string("--store= --until=0"); },

@@ -1,6 +1,7 @@
 // Packs of links for the runs of the game binary, and what the runs are read for.
 #include "game_run.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -133,6 +134,15 @@ void sparseFile(const std::string& path, uint64_t bytes) {
 
 std::string playthroughScript(const std::string& name) {
   return PS_SOURCE_DIR "/tests/playthrough/" + name + ".txt";
+}
+
+std::vector<std::string> brokenCopies(const std::string& dir, const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind(name + ".broken-", 0) == 0)
+      out.push_back(e.path().string());
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 std::vector<std::string> scenes(const std::string& log) {

@@ -37,6 +37,9 @@ void sparseFile(const std::string& path, uint64_t bytes);
 
 std::string playthroughScript(const std::string& name);
 
+// The copies of dir/name kept aside as broken ("name.broken-..."), sorted.
+std::vector<std::string> brokenCopies(const std::string& dir, const std::string& name);
+
 // The "scene: NAME" lines of a log, in order.
 std::vector<std::string> scenes(const std::string& log);
 

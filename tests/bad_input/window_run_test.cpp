@@ -43,9 +43,8 @@ std::string schoolFile(size_t bytes) {
 
 std::vector<std::string> brokenCopies(const std::string& dir) {
   std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().filename().string().rfind("settings.json.broken-", 0) == 0)
-      out.push_back(readFile(e.path().string()));
+  for (const std::string& f : badinput::brokenCopies(dir, "settings.json"))
+    out.push_back(readFile(f));
   std::sort(out.begin(), out.end());
   return out;
 }
