@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/io/atomic_file.h"
 #include "runtime/user_folders.h"
 
 namespace runtime {
@@ -16,6 +17,36 @@ namespace {
 int usageError(const std::string& appName, const std::string& message) {
   std::cerr << appName << ": " << message << "\nRun " << appName << " --help for the options.\n";
   return 2;
+}
+
+// "--store=" is the option with an empty value: CLI11 would take the next argument for it.
+std::vector<std::string> withEmptyValuesSplit(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a.size() > 3 && a.compare(0, 2, "--") == 0 && a.back() == '=' &&
+        a.find('=') == a.size() - 1) {
+      args.push_back(a.substr(0, a.size() - 1));
+      args.emplace_back();
+    } else {
+      args.push_back(std::move(a));
+    }
+  }
+  return args;
+}
+
+// CLI11's own messages repeat a refused value whole: each long one is quoted short instead.
+std::string shortened(std::string message, const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    // "--seed=VALUE" is reported as the value alone.
+    size_t eq = arg.compare(0, 2, "--") == 0 ? arg.find('=') : std::string::npos;
+    std::string a = eq == std::string::npos ? arg : arg.substr(eq + 1);
+    if (a.size() <= kMaxQuotedChars) continue;
+    std::string q = quoteValue(a);
+    for (size_t at = message.find(a); at != std::string::npos; at = message.find(a, at + q.size()))
+      message.replace(at, a.size(), q);
+  }
+  return message;
 }
 
 // The whole text as a finite number: "nan", "inf" and anything strtod stops short of fail.
@@ -47,10 +78,23 @@ const CLI::Validator& nonNegativeSeconds() {
       [](std::string& text) -> std::string {
         double d;
         if (finiteNumber(text, &d) && d >= 0) return {};
-        return "\"" + text + "\" is not a number of seconds (0 or more)";
+        return quoteValue(text) + " is not a number of seconds (0 or more)";
       },
       "SECONDS");
   return v;
+}
+
+CLI::Validator notEmpty(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) { return text.empty() ? what + " is needed" : std::string(); }, "");
+}
+
+std::string quoteValue(const std::string& value) {
+  if (value.size() <= kMaxQuotedChars) return "\"" + value + "\"";
+  size_t cut = kMaxQuotedChars;
+  // Not inside a character of several bytes.
+  while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + value.substr(0, cut) + "\"...";
 }
 
 std::string defaultStoreFile(const std::string& appFolder) {
@@ -68,8 +112,10 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
   app.add_flag("--headless", opts.headless, "No window: a virtual clock steps 1/60 s a frame");
   app.add_option("--frame", frame, "Frame size in pixels, WxH (default 768x1024)");
   app.add_option("--script", opts.scriptFile, "Play input events from FILE")
+      ->check(notEmpty("a file name"))
       ->check(CLI::ExistingFile);
-  app.add_option("--record", opts.recordFile, "Write this run's input events to FILE");
+  app.add_option("--record", opts.recordFile, "Write this run's input events to FILE")
+      ->check(notEmpty("a file name"));
   app.add_option("--until", until,
                  "Stop after S seconds of game time, the last frame shown, and exit 0")
       ->check(nonNegativeSeconds());
@@ -79,17 +125,21 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
   app.add_flag("--log-time", opts.logTime, "Prefix every log line with the game time");
   app.add_flag("--trace-audio", opts.traceAudio,
                "Log every sound started, paused, stopped or changed");
-  app.add_option("--store", opts.storeFile, "The key-value store file");
+  app.add_option("--store", opts.storeFile, "The key-value store file")
+      ->check(notEmpty("a file name"));
   if (extra) extra(app);
+  std::vector<std::string> args = withEmptyValuesSplit(argc, argv);
   try {
-    app.parse(argc, argv);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app.parse(reversed);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
-    return usageError(appName, e.what());
+    return usageError(appName, shortened(e.what(), args));
   }
   int w = 0, h = 0;
   if (!parseSize(frame, &w, &h)) {
-    return usageError(appName, "--frame: \"" + frame + "\" is not a size like 768x1024");
+    return usageError(appName, "--frame: " + quoteValue(frame) + " is not a size like 768x1024");
   }
   opts.frameWidth = w;
   opts.frameHeight = h;
@@ -98,9 +148,12 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
     double t = -1;
     if (colon == std::string::npos || !finiteNumber(s.substr(0, colon), &t) || t < 0 ||
         colon + 1 >= s.size()) {
-      return usageError(appName, "--screenshot: \"" + s + "\" is not S:FILE");
+      return usageError(appName, "--screenshot: " + quoteValue(s) + " is not S:FILE");
     }
-    opts.screenshots.emplace_back(t, s.substr(colon + 1));
+    std::string file = s.substr(colon + 1);
+    if (std::string refused = engine::outputRefusal(file); !refused.empty())
+      return usageError(appName, "--screenshot: " + quoteValue(file) + " is " + refused);
+    opts.screenshots.emplace_back(t, file);
   }
   if (until >= 0) opts.until = until;
   if (seed >= 0) opts.seed = static_cast<uint32_t>(seed);

@@ -33,7 +33,8 @@ struct RunOptions {
 
 // Parses argv into opts; `extra` adds an application's own options. Returns -1 to go on, or
 // the exit code (0 after --help, 2 after a wrong option or an unreadable script, with the
-// message printed).
+// message printed). "--name=" gives the option an empty value, never the next argument; an
+// output that is not a regular file (a FIFO, a device) is a wrong option.
 int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string& appName,
                      const std::function<void(CLI::App&)>& extra = {});
 
@@ -42,6 +43,13 @@ bool parseSize(const std::string& text, int* w, int* h);
 
 // A finite number of seconds, 0 or more (CLI11's number checks let "nan" and "inf" through).
 const CLI::Validator& nonNegativeSeconds();
+// A value that is not empty ("--store=" names no file): `what` says what is needed.
+CLI::Validator notEmpty(const std::string& what);
+
+// An option's value as a message quotes it: in double quotes, cut after its first 80
+// characters ("..." after the quote says it was cut).
+std::string quoteValue(const std::string& value);
+inline constexpr size_t kMaxQuotedChars = 80;
 
 // The default store file: $XDG_DATA_HOME (or ~/.local/share)/pretend-surgery/UserDefault.json.
 std::string defaultStoreFile(const std::string& appFolder);

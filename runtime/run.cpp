@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/io/atomic_file.h"
 #include "engine/io/store.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -74,7 +74,8 @@ struct RunLoop::State {
   Backend& backend;
   RunOptions& opts;
   const RunHooks& hooks;
-  std::unique_ptr<std::ofstream> record;
+  // The recording goes to a temporary file beside its target and takes its place at the end.
+  std::unique_ptr<engine::PendingFile> record;
   size_t nextEvent = 0;
   std::vector<bool> shotDone;
   uint64_t frame = 0;
@@ -85,6 +86,22 @@ struct RunLoop::State {
   std::unique_ptr<Frame> screen;            // the renderer for the backend's context
   std::optional<unsigned> failedContext;    // a context no renderer could be made for
   bool ownAudio = false, ownStore = false;  // the backend's sound device and store are installed
+
+  void recordEvent(const ScriptEvent& e) {
+    if (record) record->write(formatEvent(e) + "\n");
+  }
+
+  // Puts the recording in place; false after one line when it could not be written.
+  bool finishRecording() {
+    if (!record) return true;
+    std::string why;
+    bool done = record->commit(&why);
+    if (!done)
+      engine::log("--record: %s not written (%s); the recording is lost", record->target().c_str(),
+                  why.c_str());
+    record.reset();
+    return done;
+  }
 
   // The backend's sound device and store go back to the runtime's own.
   void releaseServices() {
@@ -192,13 +209,17 @@ int RunLoop::start() {
   engine::Platform::setCurrent(&backend);
 
   if (!opts.recordFile.empty()) {
-    s_->record = std::make_unique<std::ofstream>(opts.recordFile);
-    if (!*s_->record) {
-      std::fprintf(stderr, "--record: %s cannot be written\n", opts.recordFile.c_str());
+    std::string why;
+    // A recording is remade by playing again: no need to sync it.
+    s_->record =
+        engine::PendingFile::create(opts.recordFile, &why, {.durable = false, .makeFolder = false});
+    if (!s_->record) {
+      std::fprintf(stderr, "--record: %s cannot be written (%s)\n", opts.recordFile.c_str(),
+                   why.c_str());
       s_->releaseServices();
       return 2;
     }
-    *s_->record << "# recorded input: time (s) event x y (design points)\n";
+    s_->record->write("# recorded input: time (s) event x y (design points)\n");
   }
 
   // The game's GL attributes must be known before the backend makes its view.
@@ -246,7 +267,7 @@ bool RunLoop::State::logicFrame() {
   auto& events = opts.script.events;
   while (nextEvent < events.size() && events[nextEvent].time <= now + kEpsilon) {
     const ScriptEvent& e = events[nextEvent++];
-    if (record) *record << formatEvent(e) << "\n";
+    recordEvent(e);
     runtime::deliver(e, app, backend);
   }
   std::vector<ScriptEvent> real;
@@ -254,7 +275,7 @@ bool RunLoop::State::logicFrame() {
   for (auto& e : real) {
     if (!toDesignPoints(e)) continue;
     e.time = now;
-    if (record) *record << formatEvent(e) << "\n";
+    recordEvent(e);
     runtime::deliver(e, app, backend);
   }
   drew = false;
@@ -314,7 +335,7 @@ bool RunLoop::advance(int frames) {
 int RunLoop::stop() {
   if (!s_->started) return 0;
   s_->started = false;
-  if (s_->record) s_->record->flush();
+  int code = s_->finishRecording() ? 0 : kExitOutputLost;
   engine::Director::reset();
   s_->releaseServices();
   s_->screen.reset();
@@ -322,7 +343,7 @@ int RunLoop::stop() {
   s_->backend.stop();
   engine::setLogClock({});
   engine::Platform::setCurrent(nullptr);
-  return 0;
+  return code;
 }
 
 void RunLoop::deliver(ScriptEvent e) {
@@ -334,7 +355,7 @@ void RunLoop::deliver(ScriptEvent e) {
   }
   if (!s.toDesignPoints(e)) return;
   e.time = time();
-  if (s.record) *s.record << formatEvent(e) << "\n";
+  s.recordEvent(e);
   runtime::deliver(e, s.app, s.backend);
 }
 

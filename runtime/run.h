@@ -13,6 +13,8 @@
 namespace runtime {
 
 inline constexpr double kFrameInterval = 1.0 / 60.0;
+// The exit code of a run whose --record file could not be written at its end.
+inline constexpr int kExitOutputLost = 5;
 
 struct RunHooks {
   // Before each frame's events and logic, with the game time the frame reaches.
@@ -42,7 +44,8 @@ class RunLoop {
   bool advance(int frames);
   // Whether the last step drew its frame (it does not when the player quit first).
   bool drewLastFrame() const;
-  // Ends the run; returns the process exit code. Safe to call twice.
+  // Ends the run (the recording put in place); returns the process exit code: 0, or
+  // kExitOutputLost after one line when the recording could not be written. Safe to call twice.
   int stop();
   bool running() const;
   // The game time the last step reached.

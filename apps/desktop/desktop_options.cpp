@@ -27,7 +27,7 @@ std::string footer() {
          "      (under $XDG_CACHE_HOME when that is set; safe to delete)\n"
          "\n"
          "Exit codes: 0 the game ended (or --until came), 2 a wrong option, 3 no display or GL,\n"
-         "4 no asset pack.";
+         "4 no asset pack, 5 the --record file could not be written.";
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
   app.description(kWhat);
   app.footer(footer());
   app.add_option("--data", o.data,
-                 "The folder reported as the mounted asset pack (the game looks in DIR/DATA)");
+                 "The folder reported as the mounted asset pack (the game looks in DIR/DATA)")
+      ->check(runtime::notEmpty("a folder"));
   app.add_option(
       "--lang", o.lang,
       "The device language code, e.g. de (default: the settings file's, else from LANG)");
@@ -44,7 +45,8 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
                  "Seconds before the asset pack is reported mounted (default 0)")
       ->check(runtime::nonNegativeSeconds());
   app.add_option("--settings", o.settingsFile,
-                 "The desktop settings file (default: ~/.config/pretend-surgery/settings.json)");
+                 "The desktop settings file (default: ~/.config/pretend-surgery/settings.json)")
+      ->check(runtime::notEmpty("a file name"));
   app.add_flag("--verbose", o.verbose, "Also write the game's debug lines");
   app.add_option("--game-page", o.gameStorePage, "The game's store page (rate button)");
   app.add_option("--more-apps-page", o.moreAppsStorePage,
@@ -63,13 +65,15 @@ void addDesktopOptions(CLI::App& app, DesktopOptions& o) {
                  "WxH: the window's size this time (default: the last run's, else fit the screen)")
       ->check([](const std::string& v) {
         int w = 0, h = 0;
-        return runtime::parseSize(v, &w, &h) ? std::string()
-                                            : "\"" + v + "\" is not a size like 600x800";
+        return runtime::parseSize(v, &w, &h)
+                   ? std::string()
+                   : runtime::quoteValue(v) + " is not a size like 600x800";
       });
   app.add_option("--fullscreen", o.fullscreen,
                  "on or off: open full screen (default: as last time)");
   app.add_option("--storyboard", o.storyboard,
-                 "Write a picture to DIR shortly after each operation step (and one at the start)");
+                 "Write a picture to DIR shortly after each operation step (and one at the start)")
+      ->check(runtime::notEmpty("a folder"));
 }
 
 void applyOptions(const DesktopOptions& o, DesktopSettings& s) {

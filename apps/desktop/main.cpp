@@ -38,14 +38,21 @@ std::string languageFromEnvironment() {
 }
 
 // The storyboard's first picture is the start: asking for it gives a headless run its frames.
-void startStoryboard(const std::string& dir, runtime::RunOptions& opts, runtime::RunHooks& hooks) {
+// false after one line when dir is no folder and cannot be made one.
+bool startStoryboard(const std::string& dir, runtime::RunOptions& opts, runtime::RunHooks& hooks) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir, ec)) {
+    std::fprintf(stderr, "%s: --storyboard: %s is not a folder\n", kAppFolder,
+                 runtime::quoteValue(dir).c_str());
+    return false;
+  }
   Storyboard::setDirectory(dir);
   opts.screenshots.insert(opts.screenshots.begin(), {0.0, dir + "/000-start.png"});
   hooks.afterDraw = [](double time) {
     for (const std::string& file : Storyboard::due(time)) runtime::requestCapture(file);
   };
+  return true;
 }
 
 // --data names a pack of its own; without one the installed (or source-tree) pack stands in.
@@ -99,7 +106,7 @@ int main(int argc, char** argv) {
   runtime::RunHooks hooks;
   hooks.beforeLaunch = [&host] { host.createView(kWindowTitle); };
   hooks.onFrame = [&host](double time) { host.onFrame(time); };
-  if (!desk.storyboard.empty()) startStoryboard(desk.storyboard, opts, hooks);
+  if (!desk.storyboard.empty() && !startStoryboard(desk.storyboard, opts, hooks)) return 2;
 
   int rc = 0;
   if (opts.headless) {

@@ -15,6 +15,9 @@
 namespace desktop {
 namespace {
 constexpr int kChannels = 32;
+// The longest effect at the device's rate (44.1 kHz, two 16-bit channels), with room to spare.
+constexpr Uint32 kMaxEffectBytes =
+    static_cast<Uint32>(engine::kMaxEffectSeconds * 44100 * 4 * 1.25);
 
 // Only reached once open() has found the library.
 const MixerLibrary& mix() {
@@ -47,6 +50,10 @@ struct MixerAudio::State {
   Mix_Chunk* chunk(const std::string& path) {
     if (auto it = chunks.find(path); it != chunks.end()) return it->second;
     if (failed.count(path)) return nullptr;
+    if (!shortEnough(path)) {
+      failed[path] = true;
+      return nullptr;
+    }
     // The file is opened and closed here: Mix_LoadWAV leaves its file handle behind when the
     // data cannot be decoded.
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -57,8 +64,36 @@ struct MixerAudio::State {
       failed[path] = true;
       return nullptr;
     }
+    // Whatever its header claimed, the decoded sound is held to the same bound.
+    if (c->alen > kMaxEffectBytes) {
+      engine::log(
+          "audio: \"%s\" decodes to %u bytes, longer than a sound effect may last (%.0f "
+          "s); it stays silent",
+          path.c_str(), c->alen, engine::kMaxEffectSeconds);
+      mix().FreeChunk(c);
+      failed[path] = true;
+      return nullptr;
+    }
     chunks[path] = c;
     return c;
+  }
+
+  // An effect is decoded whole: its length is asked of the streaming decoder first, which holds
+  // only a little of it at a time.
+  bool shortEnough(const std::string& path) {
+    if (!mix().MusicDuration) return true;
+    // By what the bytes are, as the effect loader goes, not by the name's extension.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Music* probe = rw ? mix().LoadMUS_RW(rw, 1) : nullptr;
+    if (!probe) return true;  // a format only the effect loader knows: its size bounds it
+    double seconds = mix().MusicDuration(probe);
+    mix().FreeMusic(probe);
+    if (seconds <= engine::kMaxEffectSeconds) return true;
+    engine::log(
+        "audio: \"%s\" lasts %.0f s, longer than a sound effect may (%.0f s); it stays "
+        "silent",
+        path.c_str(), seconds, engine::kMaxEffectSeconds);
+    return false;
   }
 
   int play(Mix_Chunk* c, bool loop) {

@@ -40,6 +40,7 @@ void load(Loaded& l) {
   get("Mix_LoadWAV_RW", f.LoadWAV_RW);
   get("Mix_FreeChunk", f.FreeChunk);
   get("Mix_LoadMUS", f.LoadMUS);
+  get("Mix_LoadMUS_RW", f.LoadMUS_RW);
   get("Mix_FreeMusic", f.FreeMusic);
   get("Mix_PlayChannelTimed", f.PlayChannelTimed);
   get("Mix_PlayMusic", f.PlayMusic);
@@ -53,6 +54,8 @@ void load(Loaded& l) {
   get("Mix_VolumeMusic", f.VolumeMusic);
   get("Mix_SetPanning", f.SetPanning);
   get("Mix_Playing", f.Playing);
+  f.MusicDuration =
+      reinterpret_cast<decltype(f.MusicDuration)>(SDL_LoadFunction(object, "Mix_MusicDuration"));
   l.ok = all;
   // Kept for the process: SDL's audio thread calls into it until the device closes.
 }

@@ -18,6 +18,7 @@ struct MixerLibrary {
   decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
   decltype(&Mix_FreeChunk) FreeChunk;
   decltype(&Mix_LoadMUS) LoadMUS;
+  decltype(&Mix_LoadMUS_RW) LoadMUS_RW;
   decltype(&Mix_FreeMusic) FreeMusic;
   decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
   decltype(&Mix_PlayMusic) PlayMusic;
@@ -31,6 +32,8 @@ struct MixerLibrary {
   decltype(&Mix_VolumeMusic) VolumeMusic;
   decltype(&Mix_SetPanning) SetPanning;
   decltype(&Mix_Playing) Playing;
+  // Optional (SDL2_mixer 2.6 and later): nullptr where the library has none.
+  decltype(&Mix_MusicDuration) MusicDuration = nullptr;
 };
 
 // The mixer's entry points, loaded on the first call (from any thread) and kept for the

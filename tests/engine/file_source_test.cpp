@@ -72,10 +72,11 @@ TEST_F(FileSourceTest, PicturesParticlesAndSkeletonsComeFromItsBytes) {
 }
 
 TEST_F(FileSourceTest, AFolderThatHoldsTheNameWinsAndTheSourceIsNotAsked) {
-  std::filesystem::copy_file(PS_SOURCE_DIR "/assets/DATA/Home.png", folder + "/Splash.png");
-  auto s = Sprite::create("Splash.png");
+  std::filesystem::copy_file(PS_SOURCE_DIR "/assets/DATA/Home.png", folder + "/Home.png");
+  auto s = Sprite::create("Home.png");
+  EXPECT_FALSE(s->getTexture()->isPlaceholder());
   EXPECT_EQ(s->getContentSize(), Size(130, 162));
-  EXPECT_EQ(askedFor("Splash.png"), 0);
+  EXPECT_EQ(askedFor("Home.png"), 0);
 }
 
 TEST_F(FileSourceTest, ANameNobodyHasIsLoggedOnceAndTakesTheManifestsSize) {

@@ -140,8 +140,11 @@ struct Hostile {
 
 TEST_F(SkeletonTest, HostileFilesGiveOneLineAndAnEmptySkeleton) {
   const Hostile cases[] = {
-      {"not JSON", "{\"bones\": [", "is not a JSON object"},
-      {"a list at the top", "[]", "is not a JSON object"},
+      {"not JSON", "{\"bones\": [", "not valid JSON"},
+      {"a list at the top", "[]", "not a JSON object"},
+      {"a NUL byte", std::string("{\"bones\": []}\0{\"bones\": 7}", 27), "a NUL byte at byte 13"},
+      {"nested without end", "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "nested deeper than 64 levels"},
       {"parents in a cycle",
        R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}]})",
        "its parent \"b\" is not a bone before it"},
@@ -152,8 +155,7 @@ TEST_F(SkeletonTest, HostileFilesGiveOneLineAndAnEmptySkeleton) {
       {"a slot on no bone", R"({"slots": [{"name": "s", "bone": "x"}]})", "no bone \"x\""},
       {"a number past any screen", R"({"bones": [{"name": "a", "x": 1e30}]})",
        "\"x\" is out of range"},
-      {"a number past a double", R"({"bones": [{"name": "a", "x": 1e999}]})",
-       "is not a JSON object"},
+      {"a number past a double", R"({"bones": [{"name": "a", "x": 1e999}]})", "not valid JSON"},
       {"a key that is not a number",
        R"({"bones": [{"name": "a"}], "animations": [{"name": "w", "bones": [{"bone": "a", "rotate": [[0, "NaN"]]}]}]})",
        "a \"rotate\" key has a bad number"},

@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -93,8 +95,15 @@ TEST_F(StoreTest, AbsentKeysReadFalseZeroAndEmpty) {
 }
 
 TEST_F(StoreTest, BrokenFilesAreMovedAsideAndTheStoreStartsEmpty) {
-  const char* cases[] = {"{ not json", "[1, 2, 3]", "{\"a\": [1]}", "{\"a\": {\"b\": 1}}", ""};
-  for (const char* text : cases) {
+  const std::string cases[] = {"{ not json",
+                               "[1, 2, 3]",
+                               "{\"a\": [1]}",
+                               "{\"a\": {\"b\": 1}}",
+                               "",
+                               std::string("{\"b\": \"x\0\", \"a\": 1}", 19),
+                               std::string("{\"b\": 1}\0{\"a\": 2}", 17),
+                               "{\"b\": 1} {\"a\": 2}"};
+  for (const std::string& text : cases) {
     SCOPED_TRACE(text);
     std::filesystem::remove_all(tempDir);
     std::filesystem::create_directories(tempDir);
@@ -144,6 +153,58 @@ TEST_F(StoreTest, KilledWhileFlushingInALoopLeavesAReadableStore) {
     EXPECT_EQ(countLogged("moved aside"), 0);
     EXPECT_TRUE(s->hasKey("counter"));
     EXPECT_TRUE(asideFiles().empty());
+  }
+}
+
+// Games sharing one store file, each writing keys of its own and flushing after every one,
+// with a host's key already there; in the last rounds one more game is killed while it
+// flushes. PS_STORE_ROUNDS sets the rounds (a few here; run by hand with 1000).
+TEST_F(StoreTest, GamesSharingOneStoreNeverTearItLoseKeysOrFailAFlush) {
+  const char* env = std::getenv("PS_STORE_ROUNDS");
+  const int rounds = env ? std::max(1, std::atoi(env)) : 4;
+  constexpr int kKeys = 12;
+  for (int round = 0; round < rounds; ++round) {
+    const int games = 2 + round % 2;
+    const bool kill = round % 4 >= 2;
+    SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(games) + " games" +
+                 (kill ? ", one killed" : ""));
+    std::filesystem::remove_all(tempDir);
+    std::filesystem::create_directories(tempDir);
+    writeFile(path(), R"({"isObbLoaded": true})");
+    auto writer = [&](int game, int keys) -> pid_t {
+      pid_t pid = fork();
+      if (pid != 0) return pid;
+      UserDefault::setStorePath(path());
+      auto* s = UserDefault::getInstance();
+      bool ok = true;
+      for (int n = 0; n < keys; ++n) {
+        s->setIntegerForKey("game" + std::to_string(game) + "-" + std::to_string(n), n);
+        ok = s->flush() && ok;
+      }
+      _exit(ok ? 0 : 1);
+    };
+    pid_t doomed = kill ? writer(99, 1 << 30) : 0;
+    std::vector<pid_t> pids;
+    for (int g = 0; g < games; ++g) pids.push_back(writer(g, kKeys));
+    if (kill) {
+      usleep(static_cast<useconds_t>(1000 + (round * 7919) % 20000));
+      ::kill(doomed, SIGKILL);
+      waitpid(doomed, nullptr, 0);
+    }
+    for (pid_t pid : pids) {
+      int status = -1;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a flush failed";
+    }
+    lines.clear();
+    auto* s = reopen();
+    EXPECT_EQ(countLogged("moved aside"), 0);
+    EXPECT_TRUE(s->getBoolForKey("isObbLoaded"));
+    for (int g = 0; g < games; ++g)
+      for (int n = 0; n < kKeys; ++n)
+        EXPECT_EQ(s->getIntegerForKey("game" + std::to_string(g) + "-" + std::to_string(n), -1), n)
+            << "game " << g << " key " << n;
+    if (HasFailure()) break;
   }
 }
 
@@ -283,7 +344,12 @@ TEST_F(StoreTest, ASymlinkIsFollowedAndItsTargetReplacedInItsOwnFolder) {
   EXPECT_TRUE(std::filesystem::is_symlink(path()));
   EXPECT_NE(readFile(real + "/store.json").find("\"new\""), std::string::npos);
   EXPECT_EQ(reopen()->getIntegerForKey("new"), 2);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(real), {}), 1);
+  // Beside the file: its lock, and no temporary file left.
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(real))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"store.json", "store.json.lock"}));
 }
 
 TEST_F(StoreTest, AStoreOverTheSizeLimitIsMovedAside) {

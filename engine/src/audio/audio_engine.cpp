@@ -64,10 +64,22 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
   if (trace_) log("audio: music %s%s", file.c_str(), loop ? " loop" : "");
   musicPlaying_ = true;
   musicPaused_ = false;
-  std::string path = soundLocation(file);
+  std::string path = playable(file, kMusicFile);
   if (path.empty()) return;
   backend_->playMusic(path, loop);
   backend_->setMusicVolume(musicVolume_);
+}
+
+std::string AudioEngine::playable(const std::string& file, const FileKind& kind) {
+  std::string path = soundLocation(file);
+  // A name the file source stands for is the phone's to play (and to bound) from its package.
+  if (path == file && !file.empty() && file.front() != '/') return path;
+  if (path.empty() || refused_.count(path)) return {};
+  std::string why = fileRefusal(path, kind);
+  if (why.empty()) return path;
+  log("audio: \"%s\": %s; it stays silent", file.c_str(), why.c_str());
+  refused_.insert(path);
+  return {};
 }
 
 void AudioEngine::stopBackgroundMusic() {
@@ -99,7 +111,7 @@ void AudioEngine::setBackgroundMusicVolume(float v) {
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
                                  float gain) {
   if (trace_) log("audio: effect %s", file.c_str());
-  std::string path = soundLocation(file);
+  std::string path = playable(file, kSoundEffectFile);
   if (path.empty()) return 0;
   return backend_->playEffect(path, loop, pitch, pan, gain);
 }

@@ -1,23 +1,24 @@
 // The pack's manifest, read once per file: a tab-separated table whose first row names its
-// columns. Rows it cannot use are skipped; a manifest that is missing just lists nothing.
+// columns. Rows it cannot use are skipped (a size no picture may have among them); a manifest
+// that is missing or larger than a manifest may be just lists nothing.
 #include "engine/io/asset_manifest.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "engine/io/file_utils.h"
 #include "engine/io/image_decoder.h"
+#include "engine/log.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
-constexpr const char* kManifestFile = "manifest.tsv";
+constexpr const char* kManifestName = "manifest.tsv";
 
 using Sizes = std::map<std::string, PictureSize>;
 
@@ -28,7 +29,7 @@ std::vector<std::string> columns(const std::string& line) {
   return out;
 }
 
-// "120x150", each side 1 to the largest picture side.
+// "120x150", each side 1 to the largest picture side, no more pixels than a picture may have.
 std::optional<PictureSize> parseSize(const std::string& text) {
   PictureSize s;
   const char* p = text.data();
@@ -38,7 +39,8 @@ std::optional<PictureSize> parseSize(const std::string& text) {
     p = r.ptr;
     return r.ec == std::errc() && *out > 0 && *out <= kMaxImageSide;
   };
-  if (!side(&s.width) || p == end || *p++ != 'x' || !side(&s.height) || p != end)
+  if (!side(&s.width) || p == end || *p++ != 'x' || !side(&s.height) || p != end ||
+      static_cast<size_t>(s.width) * static_cast<size_t>(s.height) > kMaxImagePixels)
     return std::nullopt;
   return s;
 }
@@ -57,7 +59,12 @@ Sizes readManifest(std::istream& in) {
   while (std::getline(in, line)) {
     std::vector<std::string> row = columns(line);
     if (row.size() <= std::max({name, kind, size}) || row[kind] != "picture") continue;
-    if (auto s = parseSize(row[size])) sizes[row[name]] = *s;
+    if (auto s = parseSize(row[size]))
+      sizes[row[name]] = *s;
+    else
+      log("manifest: \"%s\" is listed at %s, a size no picture may have (at most %d a side and "
+          "%zu pixels); its row is skipped",
+          row[name].c_str(), row[size].c_str(), kMaxImageSide, kMaxImagePixels);
   }
   return sizes;
 }
@@ -69,22 +76,32 @@ std::string findManifest() {
     if (dir.empty()) continue;
     fs::path folder = fs::path(dir).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path();  // "DATA/" names DATA
-    for (const fs::path& p : {folder / kManifestFile, folder.parent_path() / kManifestFile})
+    for (const fs::path& p : {folder / kManifestName, folder.parent_path() / kManifestName})
       if (fs::is_regular_file(p, ec)) return p.string();
   }
   return {};
 }
 
-// The manifest beside the pack's folder, or else the file source's ("" for its path).
+// The manifest beside the pack's folder, or else the file source's ("" for its path), read
+// within a manifest's bound.
 Sizes loadManifest(const std::string& path) {
+  std::string text;
   if (!path.empty()) {
-    std::ifstream in(path);
-    return readManifest(in);
+    FileRead r = readFileBounded(path, kManifestFile);
+    if (!r.bytes) {
+      log("manifest: %s: %s; it lists nothing", path.c_str(), r.why.c_str());
+      return {};
+    }
+    text = std::move(*r.bytes);
+  } else if (auto bytes = FileUtils::getInstance()->readFromSource(kManifestName)) {
+    if (bytes->size() > kManifestFile.maxBytes) {
+      log("manifest: the package's is larger than %s; it lists nothing",
+          byteCount(kManifestFile.maxBytes).c_str());
+      return {};
+    }
+    text.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   }
-  auto bytes = FileUtils::getInstance()->readFromSource(kManifestFile);
-  std::istringstream in(
-      bytes ? std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size())
-            : std::string());
+  std::istringstream in(text);
   return readManifest(in);
 }
 }  // namespace

@@ -1,13 +1,15 @@
 // PNG through libpng's simplified API, which reports every fault as a message, never a jump.
+// Files are read within the bound for pictures, and written whole or not at all.
 #include "engine/io/image_decoder.h"
 
 #include <png.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/io/atomic_file.h"
+#include "engine/io/file_utils.h"
 
 namespace engine {
 namespace {
@@ -50,7 +52,8 @@ void premultiply(Image& img) {
 }
 }  // namespace
 
-std::shared_ptr<Image> decodePngMemory(const void* data, size_t size, std::string* reason) {
+std::shared_ptr<Image> decodePngMemory(const void* data, size_t size, std::string* reason,
+                                       const PictureLimits& limits) {
   auto fail = [reason](const std::string& why) -> std::shared_ptr<Image> {
     if (reason) *reason = why;
     return nullptr;
@@ -68,6 +71,18 @@ std::shared_ptr<Image> decodePngMemory(const void* data, size_t size, std::strin
     png_image_free(&png);
     return fail(why);
   }
+  std::string sides = std::to_string(png.width) + " x " + std::to_string(png.height);
+  if (limits.width > 0 && (static_cast<int>(png.width) != limits.width ||
+                           static_cast<int>(png.height) != limits.height)) {
+    png_image_free(&png);
+    return fail(sides + ", not the " + std::to_string(limits.width) + " x " +
+                std::to_string(limits.height) + " the pack's manifest lists");
+  }
+  if (static_cast<size_t>(png.width) * png.height > limits.maxPixels) {
+    png_image_free(&png);
+    return fail(sides + " pixels, more than a picture may have (" +
+                std::to_string(limits.maxPixels) + ")");
+  }
   png.format = PNG_FORMAT_RGBA;
   auto img = std::make_shared<Image>();
   img->width = static_cast<int>(png.width);
@@ -82,14 +97,14 @@ std::shared_ptr<Image> decodePngMemory(const void* data, size_t size, std::strin
   return img;
 }
 
-std::shared_ptr<Image> decodePngFile(const std::string& path, std::string* reason) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (reason) *reason = "cannot be opened";
+std::shared_ptr<Image> decodePngFile(const std::string& path, std::string* reason,
+                                     const PictureLimits& limits) {
+  FileRead r = readFileBounded(path, kPictureFile);
+  if (!r.bytes) {
+    if (reason) *reason = r.why;
     return nullptr;
   }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-  return decodePngMemory(bytes.data(), bytes.size(), reason);
+  return decodePngMemory(r.bytes->data(), r.bytes->size(), reason, limits);
 }
 
 bool writePngFile(const std::string& path, int width, int height, const uint8_t* rgba,
@@ -102,11 +117,25 @@ bool writePngFile(const std::string& path, int width, int height, const uint8_t*
   png.format = PNG_FORMAT_RGBA;
   // Screenshots and storyboards are written often and read rarely: speed over size.
   png.flags = PNG_IMAGE_FLAG_FAST;
-  if (!png_image_write_to_file(&png, path.c_str(), 0, rgba, 0, nullptr)) {
+  // Into memory first: libpng's own file writer removes its target when a write fails.
+  png_alloc_size_t bytes = 0;
+  if (!png_image_write_get_memory_size(png, bytes, 0, rgba, 0, nullptr)) {
     if (reason) *reason = png.message;
     return false;
   }
-  return true;
+  std::string encoded(bytes, '\0');
+  if (!png_image_write_to_memory(&png, encoded.data(), &bytes, 0, rgba, 0, nullptr)) {
+    if (reason) *reason = png.message;
+    return false;
+  }
+  encoded.resize(bytes);
+  std::string why;
+  // A picture is no store: it need not survive a power cut, and syncing each would slow a
+  // storyboard down.
+  if (writeFileAtomically(path, encoded, &why, {.durable = false, .makeFolder = false}))
+    return true;
+  if (reason) *reason = why;
+  return false;
 }
 
 std::shared_ptr<Image> placeholderImage(int width, int height) {

@@ -4,8 +4,21 @@
 #include <pugixml.hpp>
 
 #include <cstdlib>
+#include <string>
 
 namespace engine {
+namespace {
+// Far deeper than a particle editor writes (three levels); past it the file is refused.
+constexpr int kMaxDepth = 64;
+
+struct DepthCheck : pugi::xml_tree_walker {
+  bool tooDeep = false;
+  bool for_each(pugi::xml_node&) override {
+    tooDeep = depth() >= kMaxDepth;
+    return !tooDeep;
+  }
+};
+}  // namespace
 
 double PlistDict::number(const std::string& key, double def) const {
   auto it = values.find(key);
@@ -30,6 +43,12 @@ std::optional<PlistDict> parsePlist(const std::string& xml, std::string* reason)
   auto res = doc.load_buffer(xml.data(), xml.size());
   if (!res) {
     if (reason) *reason = std::string("not valid XML: ") + res.description();
+    return std::nullopt;
+  }
+  DepthCheck depth;
+  doc.traverse(depth);
+  if (depth.tooDeep) {
+    if (reason) *reason = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
     return std::nullopt;
   }
   pugi::xml_node dict = doc.child("plist").child("dict");

@@ -1,6 +1,7 @@
 // The key-value store: typed reads and writes over its keeper; the default keeper, a JSON
-// object on disk, written atomically; a broken file is kept aside. Only a regular file (or a
-// symlink to one) is read or written, and reading never throws.
+// object on disk, written atomically under a lock shared with any other game on the same file;
+// a broken file is kept aside. Only a regular file (or a symlink to one) is read or written, and
+// reading never throws.
 #include "engine/io/store.h"
 
 #include <fcntl.h>
@@ -12,12 +13,13 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/atomic_file.h"
+#include "engine/io/file_utils.h"
 #include "engine/io/store_object.h"
 #include "engine/log.h"
 
@@ -40,77 +42,17 @@ std::shared_ptr<StoreBackend>& customKeeper() {
   return k;
 }
 
+constexpr FileKind kStoreFile{"the store", UserDefault::kMaxFileBytes};
+
 void moveAside(const std::string& path, const std::string& why) {
-  char stamp[32];
-  std::time_t now = std::time(nullptr);
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-  std::string aside = path + ".broken-" + stamp;
-  std::error_code ec;
-  for (int i = 1; fs::exists(aside, ec); ++i)
-    aside = path + ".broken-" + stamp + "-" + std::to_string(i);
-  fs::rename(path, aside, ec);
-  if (ec)
+  std::string failed;
+  std::string aside = keepAside(path, &failed);
+  if (aside.empty())
     log("store: %s is unreadable (%s) and could not be moved aside (%s); starting empty",
-        path.c_str(), why.c_str(), ec.message().c_str());
+        path.c_str(), why.c_str(), failed.c_str());
   else
     log("store: %s is unreadable (%s); moved aside to %s; starting empty", path.c_str(),
         why.c_str(), aside.c_str());
-}
-
-constexpr int kMaxSymlinkHops = 40;
-
-// The file a chain of symlinks ends at (which need not exist yet); empty for a loop. Writing
-// there, beside the target, keeps the link and replaces the file it names.
-std::string followLinks(std::string path) {
-  for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::error_code ec;
-    fs::path target = fs::read_symlink(path, ec);
-    if (ec) return path;
-    path =
-        target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
-  }
-  return {};
-}
-
-enum class ReadResult { Absent, Read, Broken, NotAFile };
-
-// Reads the whole file into *text; never blocks on a FIFO that appeared after the check.
-ReadResult readRegularFile(const std::string& path, std::string* text, std::string* why) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return ReadResult::NotAFile;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadResult::Absent;
-    *why = std::strerror(errno);
-    return ReadResult::Broken;
-  }
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return ReadResult::NotAFile;
-  }
-  if (st.st_size > static_cast<off_t>(UserDefault::kMaxFileBytes)) {
-    ::close(fd);
-    *why = "larger than " + std::to_string(UserDefault::kMaxFileBytes >> 20) + " MB";
-    return ReadResult::Broken;
-  }
-  text->resize(static_cast<size_t>(st.st_size));
-  size_t off = 0;
-  while (off < text->size()) {
-    ssize_t n = ::read(fd, text->data() + off, text->size() - off);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *why = std::string("read error: ") + std::strerror(errno);
-      ::close(fd);
-      return ReadResult::Broken;
-    }
-    if (n == 0) break;  // shrank while being read: parse what is there
-    off += static_cast<size_t>(n);
-  }
-  text->resize(off);
-  ::close(fd);
-  return ReadResult::Read;
 }
 
 bool validUtf8(const std::string& s) {
@@ -139,52 +81,74 @@ T clampTo(double d) {
 }  // namespace
 
 namespace {
-// The JSON file: read whole when the store opens, written whole at a flush after a change (the
-// launch writes the same values on every start; they need no trip to the disk).
+// The JSON file: read whole when the store opens; at a flush after a change, read again, the
+// keys this game changed put over what is there now (another game on the same store may have
+// written since), and written whole, all under the store's lock. The launch writes the same
+// values on every start; they need no trip to the disk.
 class JsonFileStore final : public StoreBackend {
  public:
   explicit JsonFileStore(std::string path);
   std::optional<StoreValue> read(const std::string& key) override;
   void write(const std::string& key, const StoreValue& value) override;
-  void erase(const std::string& key) override { changed_ = data_.erase(key) || changed_; }
+  void erase(const std::string& key) override;
   bool flush() override;
 
  private:
+  enum class OnDisk { Absent, Read, Broken, Refused };
+  // The file as it is now, in *into; says why a broken one is broken.
+  OnDisk readFile(StoreObject* into, std::string* why) const;
+  bool write(std::string* why);
+
   std::string path_;          // the file itself, symlinks followed
   bool refused_ = false;      // something other than a regular file is there: never written
   bool writeFailed_ = false;  // said so once; later failures stay quiet
-  bool changed_ = true;       // data_ differs from the file (or there is no file yet)
+  bool noFile_ = true;        // there was no good file when last looked: the next flush makes one
   StoreObject data_;
+  // What this game wrote (a value) or erased (nullopt) since its last flush.
+  std::map<std::string, std::optional<StoreValue>> changes_;
 };
 }  // namespace
 
-JsonFileStore::JsonFileStore(std::string path) : path_(followLinks(path)) {
+JsonFileStore::JsonFileStore(std::string path) : path_(followSymlinks(path)) {
   if (path_.empty()) {
     log("store: %s is a loop of symlinks; the store is not read or written", path.c_str());
     refused_ = true;
     return;
   }
-  std::string text, why;
-  switch (readRegularFile(path_, &text, &why)) {
-    case ReadResult::Absent:
+  std::string why;
+  switch (readFile(&data_, &why)) {
+    case OnDisk::Absent:
       return;
-    case ReadResult::NotAFile:
+    case OnDisk::Refused:
       log("store: %s is not a regular file; the store is not read or written", path_.c_str());
       refused_ = true;
       return;
-    case ReadResult::Broken:
+    case OnDisk::Broken:
       moveAside(path_, why);
       return;
-    case ReadResult::Read:
+    case OnDisk::Read:
+      noFile_ = false;
+      return;
+  }
+}
+
+JsonFileStore::OnDisk JsonFileStore::readFile(StoreObject* into, std::string* why) const {
+  FileRead r = readFileBounded(path_, kStoreFile);
+  switch (r.fault) {
+    case ReadFault::Absent:
+      return OnDisk::Absent;
+    case ReadFault::NotAFile:
+      return OnDisk::Refused;
+    case ReadFault::None:
       break;
+    default:
+      *why = r.why;
+      return OnDisk::Broken;
   }
-  std::optional<StoreObject> read = StoreObject::parse(text, &why);
-  if (!read) {
-    moveAside(path_, why);
-    return;
-  }
-  data_ = std::move(*read);
-  changed_ = false;
+  std::optional<StoreObject> parsed = StoreObject::parse(*r.bytes, why);
+  if (!parsed) return OnDisk::Broken;
+  *into = std::move(*parsed);
+  return OnDisk::Read;
 }
 
 std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
@@ -192,7 +156,11 @@ std::optional<StoreValue> JsonFileStore::read(const std::string& key) {
 }
 
 void JsonFileStore::write(const std::string& key, const StoreValue& value) {
-  changed_ = data_.write(key, value) || changed_;
+  if (data_.write(key, value) || changes_.count(key)) changes_[key] = value;
+}
+
+void JsonFileStore::erase(const std::string& key) {
+  if (data_.erase(key) || changes_.count(key)) changes_[key] = std::nullopt;
 }
 
 struct UserDefault::Impl {
@@ -300,17 +268,10 @@ bool UserDefault::flush() {
 
 bool JsonFileStore::flush() {
   if (refused_) return false;  // said so once when opened
-  if (!changed_) return true;
+  if (changes_.empty() && !noFile_) return true;
   std::string why;
-  std::string text = data_.text(&why).value_or("");
-  if (why.empty() && text.size() > UserDefault::kMaxFileBytes) {
-    // The next start would move it aside: keep the file that is there instead.
-    why = std::to_string(text.size()) + " bytes is over the " +
-          std::to_string(UserDefault::kMaxFileBytes >> 20) + " MB limit";
-  }
-  if (why.empty() && writeFileAtomically(path_, text, &why)) {
+  if (write(&why)) {
     writeFailed_ = false;
-    changed_ = false;
     return true;
   }
   // One line per run: a store that cannot be written (a read-only home, a full disk) would
@@ -319,6 +280,50 @@ bool JsonFileStore::flush() {
     log("store: cannot write %s (%s); the game goes on without saving", path_.c_str(), why.c_str());
   writeFailed_ = true;
   return false;
+}
+
+bool JsonFileStore::write(std::string* why) {
+  std::error_code ec;
+  fs::path folder = fs::path(path_).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, ec);  // for the lock; the write says why
+  FileLock lock;
+  if (!lock.take(path_, why)) return false;
+  // A game killed while it wrote left its temporary file; no one else writes now.
+  removeLeftoverTemporaries(path_);
+  StoreObject now;
+  std::string broken;
+  bool changed = false;
+  switch (readFile(&now, &broken)) {
+    case OnDisk::Refused:
+      *why = "something other than a regular file is there now";
+      return false;
+    case OnDisk::Broken:
+      moveAside(path_, broken);
+      [[fallthrough]];
+    case OnDisk::Absent:
+      now = data_.copy();
+      changed = true;
+      break;
+    case OnDisk::Read:
+      break;
+  }
+  for (const auto& [key, value] : changes_)
+    changed = (value ? now.write(key, *value) : now.erase(key)) || changed;
+  if (changed) {
+    std::optional<std::string> text = now.text(why);
+    if (!text) return false;
+    if (text->size() > UserDefault::kMaxFileBytes) {
+      // The next start would move it aside: keep the file that is there instead.
+      *why = std::to_string(text->size()) + " bytes is over the " +
+             byteCount(UserDefault::kMaxFileBytes) + " limit";
+      return false;
+    }
+    if (!writeFileAtomically(path_, *text, why)) return false;
+  }
+  data_ = std::move(now);  // with the other games' keys
+  changes_.clear();
+  noFile_ = false;
+  return true;
 }
 
 }  // namespace engine

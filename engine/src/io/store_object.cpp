@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/json_text.h"
+
 using nlohmann::json;
 
 namespace engine {
@@ -20,11 +22,9 @@ StoreObject::StoreObject(StoreObject&&) noexcept = default;
 StoreObject& StoreObject::operator=(StoreObject&&) noexcept = default;
 
 std::optional<StoreObject> StoreObject::parse(const std::string& text, std::string* why) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    *why = "not valid JSON";
-    return std::nullopt;
-  }
+  std::optional<json> parsed = parseJsonText(text, why);
+  if (!parsed) return std::nullopt;
+  json& j = *parsed;
   if (!j.is_object()) {
     *why = "the top level is not an object";
     return std::nullopt;
@@ -37,6 +37,12 @@ std::optional<StoreObject> StoreObject::parse(const std::string& text, std::stri
   }
   StoreObject o;
   o.impl_->data = std::move(j);
+  return o;
+}
+
+StoreObject StoreObject::copy() const {
+  StoreObject o;
+  o.impl_->data = impl_->data;
   return o;
 }
 

@@ -3,17 +3,16 @@
 #include "render/saved_program.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/io/atomic_file.h"
+#include "engine/io/file_utils.h"
 
 namespace engine::gl {
 namespace {
 
 constexpr const char kTitle[] = "pretend-surgery GL program 1\n";
 // Far more than any driver's binary of two small shaders.
-constexpr size_t kLargestFile = 16u << 20;
+constexpr FileKind kSavedProgramFile{"a saved shader program", size_t{16} << 20};
 
 void putNumber(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
@@ -33,19 +32,13 @@ bool takeNumber(const std::string& in, size_t& at, uint32_t& v) {
 std::optional<SavedProgram> readSavedProgram(const std::string& file, const std::string& key,
                                              std::string* damage) {
   damage->clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return std::nullopt;
-  auto size = std::filesystem::file_size(file, ec);
-  if (ec || size > kLargestFile) {
-    *damage = ec ? "cannot be read" : "too large";
+  FileRead read = readFileBounded(file, kSavedProgramFile);
+  if (read.fault == ReadFault::Absent) return std::nullopt;
+  if (!read.bytes) {
+    *damage = read.fault == ReadFault::TooLarge ? "too large" : "cannot be read";
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string text(static_cast<size_t>(size), '\0');
-  if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    *damage = "cannot be read";
-    return std::nullopt;
-  }
+  const std::string& text = *read.bytes;
   const size_t titleLength = sizeof kTitle - 1;
   size_t at = titleLength;
   uint32_t keyLength = 0, format = 0, length = 0;

@@ -1,5 +1,7 @@
 // The texture cache; failed names are remembered so each is logged once. Pictures come from
-// the search folders, or from the file source behind them.
+// the search folders, or from the file source behind them. A picture the pack's manifest lists
+// must have the size listed (hit tests are measured on it), and all the pictures held together
+// stay within one budget.
 #include "engine/render/texture_cache.h"
 
 #include <system_error>
@@ -18,15 +20,40 @@ std::unique_ptr<TextureCache>& instance() {
   return c;
 }
 constexpr const char* kPlaceholderFile = "Placeholder.png";
+// Every picture of the pack at once is about 110 MB.
+constexpr size_t kBudgetBytes = size_t{256} << 20;
+// Of which placeholders, the size the manifest lists for pictures that could not be had: a
+// whole scene's pictures missing is some 20 MB.
+constexpr size_t kPlaceholderBudgetBytes = size_t{64} << 20;
+
+// What picture `name` may be: the size the manifest lists for it, or any size within the limit.
+PictureLimits limitsFor(const std::string& name) {
+  PictureLimits limits;
+  if (auto size = manifestPictureSize(name)) {
+    limits.width = size->width;
+    limits.height = size->height;
+  }
+  return limits;
+}
+
+size_t imageBytes(int width, int height) {
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
 
 // A picture that no search folder holds, from the bytes the file source gives for its name.
-std::shared_ptr<Image> decodeFromSource(const std::string& name, std::string* why) {
+std::shared_ptr<Image> decodeFromSource(const std::string& name, std::string* why,
+                                        const PictureLimits& limits = {}) {
   auto bytes = FileUtils::getInstance()->readFromSource(name);
   if (!bytes) {
     if (why) *why = "cannot be read";
     return nullptr;
   }
-  return decodePngMemory(bytes->data(), bytes->size(), why);
+  if (bytes->size() > kPictureFile.maxBytes) {
+    if (why)
+      *why = "larger than " + byteCount(kPictureFile.maxBytes) + ", more than a picture may be";
+    return nullptr;
+  }
+  return decodePngMemory(bytes->data(), bytes->size(), why, limits);
 }
 }  // namespace
 
@@ -56,11 +83,17 @@ std::shared_ptr<Texture> TextureCache::placeholder() {
 std::shared_ptr<Texture> TextureCache::placeholderFor(const std::string& name) {
   auto size = manifestPictureSize(name);
   if (!size || (size->width == 64 && size->height == 64)) return placeholder();
-  auto& tex = sizedPlaceholders_[{size->width, size->height}];
-  if (!tex)
-    tex =
-        std::make_shared<Texture>(placeholderImage(size->width, size->height), "placeholder", true);
-  return tex;
+  std::pair<int, int> key{size->width, size->height};
+  if (auto it = sizedPlaceholders_.find(key); it != sizedPlaceholders_.end()) return it->second;
+  if (placeholderBytes() + imageBytes(size->width, size->height) > kPlaceholderBudgetBytes ||
+      !roomFor(imageBytes(size->width, size->height))) {
+    log("image: no room for a %d x %d placeholder for \"%s\" within the placeholders' %s; "
+        "the 64 x 64 one stands in",
+        size->width, size->height, name.c_str(), byteCount(kPlaceholderBudgetBytes).c_str());
+    return sizedPlaceholders_[key] = placeholder();
+  }
+  return sizedPlaceholders_[key] = std::make_shared<Texture>(
+             placeholderImage(size->width, size->height), "placeholder", true);
 }
 
 std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
@@ -71,6 +104,7 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   std::string path = files->isFileExist(name) ? files->fullPathForFilename(name) : std::string();
   std::string why;
   std::shared_ptr<Image> img;
+  PictureLimits limits = limitsFor(name);
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
     Decoded d = it->second.decoded.get();
     if (it->second.path == path) {
@@ -80,24 +114,30 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
     prefetched_.erase(it);
   }
   if (!img && why.empty() && path.empty()) {
-    auto bytes = files->readFromSource(name);
-    if (!bytes) {
-      files->fullPathForFilename(name);  // its "not found" line
+    img = decodeFromSource(name, &why, limits);
+    if (!img && why == "cannot be read") {  // the source has no such file either
+      files->fullPathForFilename(name);     // its "not found" line
       failed_[name] = true;
       return nullptr;
     }
-    img = decodePngMemory(bytes->data(), bytes->size(), &why);
   }
-  if (!img && why.empty()) img = decodePngFile(path, &why);
+  if (!img && why.empty()) img = decodePngFile(path, &why, limits);
+  if (img && !roomFor(img->rgba.size())) {
+    why = "no room for its " + std::to_string(img->width) + " x " + std::to_string(img->height) +
+          " pixels within the pictures' " + byteCount(kBudgetBytes);
+    img.reset();
+  }
   if (!img) {
     log("image: \"%s\": %s", name.c_str(), why.c_str());
     failed_[name] = true;
     return nullptr;
   }
   // The file decodes again should the GPU side ever lose the pixels.
-  auto tex = std::make_shared<Texture>(img, name, [path, name]() -> std::shared_ptr<const Image> {
-    return path.empty() ? decodeFromSource(name, nullptr) : decodePngFile(path, nullptr);
-  });
+  auto tex =
+      std::make_shared<Texture>(img, name, [path, name, limits]() -> std::shared_ptr<const Image> {
+        return path.empty() ? decodeFromSource(name, nullptr, limits)
+                            : decodePngFile(path, nullptr, limits);
+      });
   textures_[name] = tex;
   if (Renderer* r = Renderer::current()) r->upload(*tex);
   return tex;
@@ -122,14 +162,15 @@ void TextureCache::prefetch(const std::string& name) {
   std::shared_ptr<std::vector<uint8_t>> bytes;  // the file source is asked on this thread only
   if (files->isFileExist(name))
     path = files->fullPathForFilename(name);
-  else if (auto b = files->readFromSource(name))
+  else if (auto b = files->readFromSource(name); b && b->size() <= kPictureFile.maxBytes)
     bytes = std::make_shared<std::vector<uint8_t>>(std::move(*b));
   else
     return;  // said when it is asked for
-  auto decode = [path, bytes] {
+  // The manifest is read here, on the game's thread.
+  auto decode = [path, bytes, limits = limitsFor(name)] {
     Decoded d;
-    d.image =
-        bytes ? decodePngMemory(bytes->data(), bytes->size(), &d.why) : decodePngFile(path, &d.why);
+    d.image = bytes ? decodePngMemory(bytes->data(), bytes->size(), &d.why, limits)
+                    : decodePngFile(path, &d.why, limits);
     return d;
   };
   try {
@@ -147,6 +188,10 @@ std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, cons
     return nullptr;
   }
   auto img = decode(why);
+  if (img && !roomFor(img->rgba.size())) {
+    *why = name + ": no room for its pixels within the pictures' " + byteCount(kBudgetBytes);
+    img.reset();
+  }
   if (!img) {
     failedData_[key] = *why;
     return nullptr;
@@ -173,7 +218,20 @@ void TextureCache::removeUnusedTextures() {
 size_t TextureCache::bytes() const {
   size_t total = placeholder_ ? placeholder_->bytes() : 0;
   for (const auto& [name, tex] : textures_) total += tex->bytes();
+  return total + placeholderBytes();
+}
+
+size_t TextureCache::placeholderBytes() const {
+  size_t total = 0;
+  for (const auto& [size, tex] : sizedPlaceholders_)
+    if (tex != placeholder_) total += tex->bytes();
   return total;
+}
+
+bool TextureCache::roomFor(size_t more) {
+  if (bytes() + more <= kBudgetBytes) return true;
+  removeUnusedTextures();  // pictures no scene shows any more go first
+  return bytes() + more <= kBudgetBytes;
 }
 
 void TextureCache::removeAllTextures() {

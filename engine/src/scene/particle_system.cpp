@@ -3,12 +3,17 @@
 // they stay where they were (as a shower left behind by a moving tool).
 #include "engine/scene/particle_system.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "engine/io/file_utils.h"
+#include "engine/io/plist.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -58,34 +63,82 @@ ParticleSystem::ParticleSystem() : cfg_(std::make_unique<Config>()) {
 }
 ParticleSystem::~ParticleSystem() = default;
 
-bool ParticleSystem::initWithFile(const std::string& file) {
-  rng_.seed(static_cast<uint32_t>(std::hash<std::string>{}(file)) | 1u);
-  auto* files = FileUtils::getInstance();
-  // A name found nowhere has had its log line from the file look-up already. Its textures are
-  // looked for beside it: in its folder, or under its own name's folder in the file source.
-  std::string path = files->isFileExist(file) ? files->fullPathForFilename(file) : file;
-  auto text = files->readText(path);
+namespace {
+// A definition as its file held it when it was read, with what was said about it.
+struct Definition {
+  struct stat file {};
+  std::optional<PlistDict> dict;  // nullopt: the system is empty
+  std::string dir;
+  bool sayTextureFault = true;
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Reads, checks and says what is wrong with the definition at path.
+Definition readDefinition(const std::string& file, const std::string& path) {
+  Definition def;
   std::string why;
+  auto text = FileUtils::getInstance()->readText(path, kParticleFile, &why);
   std::optional<PlistDict> d = text ? parsePlist(*text, &why) : std::nullopt;
   if (!d) {
-    if (text) log("particle: \"%s\": %s; the system is empty", file.c_str(), why.c_str());
-    initWithDictionary(PlistDict{}, "");
-    return false;
+    log("particle: \"%s\": %s; the system is empty", file.c_str(), why.c_str());
+    return def;
   }
   std::vector<std::string> missing, clamped;
   readParticleConfig(*d, &missing, &clamped);
   if (!missing.empty()) {
     log("particle: \"%s\": no %s; the system is empty", file.c_str(), joined(missing).c_str());
-    initWithDictionary(PlistDict{}, "");
-    return false;
+    return def;
   }
   if (!clamped.empty())
     log("particle: \"%s\": %s out of range; the nearest sane values are used", file.c_str(),
         joined(clamped).c_str());
-  return initWithDictionary(*d, std::filesystem::path(path).parent_path().string());
+  def.dict = std::move(d);
+  def.dir = std::filesystem::path(path).parent_path().string();
+  return def;
+}
+
+// The definition at path, read again only when the file has changed.
+Definition& definition(const std::string& file, const std::string& path) {
+  static std::map<std::string, Definition> read;
+  struct stat now {};
+  ::stat(path.c_str(), &now);
+  auto it = read.find(path);
+  if (it == read.end() || !sameFile(it->second.file, now)) {
+    Definition def = readDefinition(file, path);
+    def.file = now;
+    it = read.insert_or_assign(path, std::move(def)).first;
+  }
+  return it->second;
+}
+}  // namespace
+
+bool ParticleSystem::initWithFile(const std::string& file) {
+  rng_.seed(static_cast<uint32_t>(std::hash<std::string>{}(file)) | 1u);
+  // A name found nowhere has had its log line from the file look-up already. One that no folder
+  // holds while a file source stands behind them is read from the source, its textures looked
+  // for beside it there.
+  auto* files = FileUtils::getInstance();
+  std::string path =
+      files->isFileExist(file) || !files->hasFileSource() ? files->fullPathForFilename(file) : file;
+  Definition* def = path.empty() ? nullptr : &definition(file, path);
+  if (!def || !def->dict) {
+    bool quiet = false;
+    setUp(PlistDict{}, "", &quiet);
+    return false;
+  }
+  return setUp(*def->dict, def->dir, &def->sayTextureFault);
 }
 
 bool ParticleSystem::initWithDictionary(const PlistDict& d, const std::string& dir) {
+  bool say = true;
+  return setUp(d, dir, &say);
+}
+
+bool ParticleSystem::setUp(const PlistDict& d, const std::string& dir, bool* sayTextureFault) {
   *cfg_ = readParticleConfig(d, nullptr);
   Config& c = *cfg_;
   maxParticles_ = std::max(0, static_cast<int>(c.maxParticles));
@@ -98,7 +151,8 @@ bool ParticleSystem::initWithDictionary(const PlistDict& d, const std::string& d
     std::string why;
     texture_ = loadParticleTexture(d, dir, &why);
     if (!texture_) {
-      log("particle: %s; particles show the placeholder", why.c_str());
+      if (*sayTextureFault) log("particle: %s; particles show the placeholder", why.c_str());
+      *sayTextureFault = false;
       texture_ = TextureCache::getInstance()->placeholder();
     }
   }

@@ -9,11 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/file_utils.h"
+#include "engine/io/json_text.h"
 #include "engine/log.h"
 
 using nlohmann::json;
 
 namespace engine {
+namespace {
+constexpr FileKind kSkeletonFile{"a skeleton", kMaxSkeletonFileBytes};
+}  // namespace
 
 Key Timeline::at(float time) const {
   if (keys.empty()) return {};
@@ -237,11 +241,14 @@ std::shared_ptr<const SkeletonData> parseSkeletonData(const std::string& text,
         kMaxSkeletonFileBytes);
     return empty;
   }
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    log("skeleton: \"%s\" is not a JSON object; the skeleton is empty", name.c_str());
+  std::string why = "not a JSON object";
+  std::optional<json> parsed = parseJsonText(text, &why);
+  if (!parsed || !parsed->is_object()) {
+    log("skeleton: \"%s\": %s; the skeleton is empty", name.c_str(),
+        parsed ? "not a JSON object" : why.c_str());
     return empty;
   }
+  const json& root = *parsed;
   auto d = std::make_shared<SkeletonData>();
   Reader r;
   if (!r.bones(root, *d) || !r.slots(root, *d) || !r.animations(root, *d)) {
@@ -266,13 +273,10 @@ std::shared_ptr<const SkeletonData> readSkeletonFile(const std::string& name) {
   }
   std::string path = files->fullPathForFilename(name);
   if (path.empty()) return std::make_shared<const SkeletonData>();  // the lookup logged it
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) ||
-      std::filesystem::file_size(path, ec) > kMaxSkeletonFileBytes)
-    return tooLarge();
-  auto text = files->readText(name);
+  std::string why;
+  auto text = files->readText(path, kSkeletonFile, &why);
   if (!text) {
-    log("skeleton: \"%s\" cannot be read; the skeleton is empty", name.c_str());
+    log("skeleton: \"%s\": %s; the skeleton is empty", name.c_str(), why.c_str());
     return std::make_shared<const SkeletonData>();
   }
   return parseSkeletonData(*text, name);

@@ -1,12 +1,20 @@
 // The audio engine: looping background music and sound effects with ids. Names go through the
-// file search path; a missing file is silent. A backend plays (SDL2_mixer) or records.
+// file search path; a missing file is silent, and so (after one line) is a file that is not a
+// regular file or is larger than its kind may be. A backend plays (SDL2_mixer) or records.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
+
+struct FileKind;
+
+// A sound effect is decoded whole into memory: one that plays longer than this is refused (the
+// pack's effects last a second or two), as is a file larger than an effect may be.
+inline constexpr double kMaxEffectSeconds = 30;
 
 class AudioBackend {
  public:
@@ -87,7 +95,10 @@ class AudioEngine {
 
  private:
   AudioEngine();
+  // The path of `file` when it may be played as `kind`; "" (after one line a file) when not.
+  std::string playable(const std::string& file, const FileKind& kind);
   std::unique_ptr<AudioBackend> backend_;
+  std::set<std::string> refused_;
   bool trace_ = false;
   bool musicPlaying_ = false;
   bool musicPaused_ = false;

@@ -1,6 +1,8 @@
 // The persistent key-value store (bool, int, float, string). By default it lives in one JSON
 // file: flush is atomic; an unreadable or oversized file is moved aside, logged, and the store
-// starts empty; anything but a regular file at the path is left alone and never written.
+// starts empty; anything but a regular file at the path is left alone and never written. Two
+// games on one file share it: a flush takes the file's lock, puts this game's changes over
+// what the file holds then, and picks up the other game's keys.
 // A platform whose host keeps the values (a phone's preferences, a page's local storage) sets
 // its own keeper instead, and every read, write and flush goes through that.
 #pragma once
@@ -43,8 +45,9 @@ class UserDefault {
   void deleteValueForKey(const std::string& key);
   bool hasKey(const std::string& key) const;
 
-  // Makes the writes durable; for the file: a temporary file, fsync, rename, fsync of the
-  // folder. Returns false (after one log line) when it could not.
+  // Makes the writes durable; for the file: under its lock, the file read again and this
+  // game's changes put over it, then a temporary file of this write's own, fsync, rename,
+  // fsync of the folder. Returns false (after one log line) when it could not.
   bool flush();
 
   struct Impl;

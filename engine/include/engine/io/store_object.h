@@ -18,10 +18,11 @@ class StoreObject {
   StoreObject(StoreObject&&) noexcept;
   StoreObject& operator=(StoreObject&&) noexcept;
 
-  // nullopt with *why ("not valid JSON", "the value of \"k\" is not a bool, number or string")
-  // when the text is not a store. Never throws.
+  // nullopt with *why ("not valid JSON", "a NUL byte at byte 9", "the value of \"k\" is not a
+  // bool, number or string") when the text, every byte of it, is not a store. Never throws.
   static std::optional<StoreObject> parse(const std::string& text, std::string* why);
 
+  StoreObject copy() const;
   std::optional<StoreValue> read(const std::string& key) const;
   // false when the key already held that value.
   bool write(const std::string& key, const StoreValue& value);

@@ -1,5 +1,7 @@
 // The texture cache: one texture per picture name; a name that cannot be loaded gives the
-// placeholder (after one log line naming the file and the reason).
+// placeholder (after one log line naming the file and the reason). A picture the pack's
+// manifest lists is refused unless it has the size listed there, and the pictures held stay
+// within a memory budget (pictures no one holds make room first).
 #pragma once
 
 #include <functional>
@@ -47,6 +49,9 @@ class TextureCache {
   size_t bytes() const;
 
  private:
+  // Whether `more` bytes of pictures fit the budget, once unused ones are dropped.
+  bool roomFor(size_t more);
+  size_t placeholderBytes() const;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> failed_;
   std::map<std::string, std::string> failedData_;  // key: why it could not be decoded

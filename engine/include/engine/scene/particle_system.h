@@ -1,6 +1,7 @@
 // Particle systems from particle-designer property lists (gravity and radial emitters). A
 // missing or broken file gives an empty system; it can stop emitting and remove itself once
-// its last particle has died. It simulates with or without a renderer.
+// its last particle has died. It simulates with or without a renderer. Each definition file is
+// read and checked once (again only when the file changes), however often it bursts.
 #pragma once
 
 #include <memory>
@@ -58,6 +59,9 @@ class ParticleSystem : public Node {
   const std::vector<Particle>& getParticles() const { return particles_; }
 
  private:
+  // *sayTextureFault: whether a texture that cannot be had is still to be said (it is said
+  // once per definition, and this turns false).
+  bool setUp(const PlistDict& d, const std::string& dir, bool* sayTextureFault);
   void emit(Vec2 origin);
   void step(Particle& p, float dt) const;
   float random11();
