@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/io/atomic_file.h"
 #include "engine/io/store.h"
 #include "test_support.h"
 
@@ -404,3 +405,21 @@ TEST_F(StoreTest, NumbersBeyondTheTypeReadAsItsLimit) {
 }
 
 }  // namespace
+
+// A file written under a umask that leaves nobody anything (a browser page's file system starts
+// so) is still readable and writable by the game that wrote it.
+TEST(AtomicFile, WhatTheGameWritesItCanReadAgainWhateverTheUmask) {
+  std::string dir = testing::TempDir() + "/ps-umask";
+  std::filesystem::create_directories(dir);
+  std::string file = dir + "/picture.png";
+  std::filesystem::remove(file);
+  mode_t old = ::umask(0777);
+  std::string why;
+  bool written = engine::writeFileAtomically(file, "bytes", &why, {.durable = false});
+  ::umask(old);
+  ASSERT_TRUE(written) << why;
+  struct stat st;
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & (S_IRUSR | S_IWUSR), static_cast<mode_t>(S_IRUSR | S_IWUSR));
+  EXPECT_EQ(st.st_mode & 077, 0u);
+}

@@ -54,7 +54,9 @@ bool makeFolder(const std::string& folder, std::string* why) {
 mode_t newFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0644 & ~mask;
+  // The umask speaks for the others; what we write stays ours to read again (a browser page's
+  // file system starts with a umask of 0777).
+  return (0644 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
 bool writeAll(int fd, std::string_view text, std::string* why) {
