@@ -57,12 +57,7 @@ void SettingsFile::load(DesktopSettings& s) {
     return;
   }
   data_ = std::move(j);
-  for (const SettingsKey& key : settingsKeys()) {
-    auto it = data_.find(key.name);
-    if (it == data_.end() || key.read(*it, s)) continue;
-    engine::log("settings: \"%s\" in %s is not %s; the default is used", key.name, path_.c_str(),
-                key.kind);
-  }
+  readSettings(data_, s, path_);
 }
 
 bool SettingsFile::saveChanges(const DesktopSettings& before, const DesktopSettings& after) {
