@@ -23,8 +23,9 @@ inline GameSettings desktopGameSettings() {
 struct DesktopSettings {
   desktop::WindowPrefs window;
   GameSettings game = desktopGameSettings();
-  bool clickToCarry = false;  // a click picks a tool up, the next click puts it down
-  std::string language;       // the device language code the game is told; "" for LANG's
+  bool clickToCarry = false;    // a click picks a tool up, the next click puts it down
+  bool switchScanning = false;  // one key plays: the pointer steps over what to press
+  std::string language;         // the device language code the game is told; "" for LANG's
 };
 
 // One key of the settings file: its name (camelCase, like every key), the name it had before

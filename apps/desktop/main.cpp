@@ -29,6 +29,14 @@ namespace {
 
 constexpr const char* kWindowTitle = "Pretend Surgery";
 constexpr const char* kAppFolder = "pretend-surgery";
+constexpr const char* kAppId = "com.tessaran.pretendsurgery";
+
+// The window's class on X11 is the menu entry's StartupWMClass, and its id on Wayland the menu
+// entry's name, so a dock shows the game under its own icon (whatever the binary is called).
+void nameTheWindowClass() {
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppFolder, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+}
 
 // "de_DE.UTF-8" gives "de".
 std::string languageFromEnvironment() {
@@ -107,6 +115,7 @@ int main(int argc, char** argv) {
     rc = runtime::run(app, backend, opts, hooks);
   } else {
     opts.programCache = runtime::cacheHome() + "/" + kAppFolder;
+    nameTheWindowClass();
     desktop::DesktopBackend backend(settings.window);
     deskhost::WindowIcon icon = deskhost::windowIcon();
     backend.setIcon(icon.width, icon.height, std::move(icon.rgba));

@@ -51,6 +51,7 @@ std::span<const SettingsKey> settingsKeys() {
       settingsKey("parentalGate", &S::game, &GameSettings::parentalGate),
       settingsKey("kiosk", &S::game, &GameSettings::kiosk),
       settingsKey("clickToCarry", &S::clickToCarry),
+      settingsKey("switchScanning", &S::switchScanning),
       settingsKey("language", &S::language),
   };
   return keys;
