@@ -8,6 +8,7 @@
 #include <string>
 
 #include "desktop/desktop_backend.h"
+#include "desktop/library_noise.h"
 #include "desktop_host.h"
 #include "desktop_options.h"
 #include "engine/io/file_utils.h"
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
                                        [&desk](CLI::App& app) { addDesktopOptions(app, desk); });
   if (code >= 0) return code;
   engine::setDebugLines(desk.verbose);
+  // A player's terminal stays quiet; the runner's lines are for scripts, tests and --verbose.
+  engine::setTraceLines(desk.verbose || opts.headless || !opts.scriptFile.empty());
+  desktop::setLibrariesQuiet(!desk.verbose);
 
   deskhost::SettingsFile settingsFile(desk.settingsFile.empty()
                                           ? deskhost::SettingsFile::defaultPath(kAppFolder)

@@ -1,9 +1,9 @@
 // The JNI host layer: one lookup per call, every exception cleared, every local reference let go.
 #include "jni_host_layer.h"
 
-#include "phone/jni_support.h"
 #include "engine/log.h"
 #include "host_classes.h"
+#include "phone/jni_support.h"
 
 namespace {
 constexpr const char* kClassPaths[] = PS_HOST_CLASS_PATHS;
@@ -39,7 +39,7 @@ void JniHostLayer::lookUpClasses(JNIEnv* env) {
 
 std::optional<std::string> JniHostLayer::callStatic(const HostMethod& method,
                                                     const std::vector<std::string>& args) {
-  engine::log("host: %s", describeHostCall(method, args).c_str());
+  engine::traceLog("host: %s", describeHostCall(method, args).c_str());
   JNIEnv* env = jnisupport::env();
   jclass cls = classes_[static_cast<size_t>(method.cls)];
   if (!env || !cls) return std::nullopt;

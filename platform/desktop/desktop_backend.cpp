@@ -119,8 +119,8 @@ std::optional<runtime::Surface> DesktopBackend::surface(runtime::SurfaceAsk) {
 }
 
 void DesktopBackend::rendererMade(const engine::GLRenderer& renderer, bool) {
-  engine::log("desktop: %s window, %s, vsync %s", s_->window->kind(), renderer.glVersion().c_str(),
-              s_->window->vsync() ? "on" : "off");
+  engine::traceLog("desktop: %s window, %s, vsync %s", s_->window->kind(),
+                   renderer.glVersion().c_str(), s_->window->vsync() ? "on" : "off");
 }
 
 engine::Node* DesktopBackend::overlay() {

@@ -1,5 +1,6 @@
 // What the game says on the command line: --help in a few readable parts, short messages for
-// wrong values, and the game's debug lines only with --verbose while the runner's lines stay.
+// wrong values, and the game's debug lines only with --verbose while headless runs keep the
+// runner's lines (a window's quiet start is tested under Xvfb, in tests/window).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -46,7 +47,7 @@ TEST_F(MessagesTest, AWrongValueGetsAShortMessageNamingIt) {
   }
 }
 
-TEST_F(MessagesTest, TheGamesDebugLinesNeedVerboseAndTheRunnersLinesAlwaysStay) {
+TEST_F(MessagesTest, TheGamesDebugLinesNeedVerboseAndHeadlessRunsKeepTheRunnersLines) {
   auto quiet = game("--headless --until 4 --store " + tempDir + "/s.json");
   auto verbose = game("--headless --until 4 --verbose --store " + tempDir + "/s.json");
   ASSERT_EQ(quiet.code, 0) << quiet.out;
