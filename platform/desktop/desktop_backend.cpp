@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
 
 #include "desktop/deferred_audio.h"
@@ -57,6 +60,21 @@ bool isDialogKey(const SDL_Event& e) {
   SDL_Keycode k = e.key.keysym.sym;
   bool enter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && !(e.key.keysym.mod & KMOD_ALT);
   return enter || k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+}
+
+// Whether PATH names a folder holding an executable of that name.
+bool programOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (size_t start = 0; start <= folders.size();) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    std::string folder = folders.substr(start, end - start);
+    if (folder.empty()) folder = ".";
+    if (access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 bool isTouch(const runtime::ScriptEvent& e) {
@@ -230,7 +248,14 @@ void DesktopBackend::showMessageBox(const std::string& title, const std::string&
     engine::log("message box: not shown: %s", SDL_GetError());
 }
 
+// SDL hands the page to xdg-open without waiting to hear whether it ran, so a computer
+// without one is found out here, where the game can still tell the player.
 bool DesktopBackend::openURL(const std::string& url) {
+  if (!programOnPath("xdg-open")) {
+    engine::log("open url: %s not opened: no xdg-open to open it with (the xdg-utils package)",
+                url.c_str());
+    return false;
+  }
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   engine::log("open url: %s not opened: %s", url.c_str(), SDL_GetError());
   return false;
