@@ -14,6 +14,7 @@
 #include "engine/io/file_utils.h"
 #include "engine/log.h"
 #include "headless/headless_backend.h"
+#include "hints/NextGesture.h"
 #include "missing_pack.h"
 #include "pack_search.h"
 #include "runtime/options.h"
@@ -55,6 +56,14 @@ void startStoryboard(const std::string& dir, runtime::RunOptions& opts, runtime:
   hooks.afterDraw = [](double time) {
     for (const std::string& file : Storyboard::due(time)) runtime::requestCapture(file);
   };
+}
+
+// What the game offers a switch player now: the strokes its idle hint would show.
+desktop::ScanTargets scanTargets() {
+  NextGesture next = nextGesture();
+  desktop::ScanTargets t{next.ready, {}};
+  for (const HintStroke& s : next.strokes) t.strokes.push_back({s.points, s.rubs});
+  return t;
 }
 
 // --data names a pack of its own; without one the installed (or source-tree) pack stands in.
@@ -125,6 +134,7 @@ int main(int argc, char** argv) {
     backend.setIcon(icon.width, icon.height, std::move(icon.rgba));
     // Carrying is for the tools: the menus' buttons keep plain clicks.
     backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
+    backend.setSwitchScanning(settings.switchScanning, scanTargets);
     rc = runtime::run(app, backend, opts, hooks);
     settings.window = backend.windowPrefs();
     settingsFile.saveChanges(atStart, settings);
