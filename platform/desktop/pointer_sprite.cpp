@@ -21,7 +21,7 @@ engine::Node* PointerSprite::overlay(const std::shared_ptr<engine::Node>& dialog
                                      engine::Vec2 at, bool holding) {
   if (!root_) {
     root_ = engine::Node::create();
-    ring_ = circle({255, 255, 255, 90}, "desktop:pointer");
+    ring_ = circle({255, 255, 255, 120}, "desktop:pointer");
     held_ = circle({255, 196, 64, 230}, "desktop:pointer-held");
     root_->addChild(ring_, 1);
     root_->addChild(held_, 1);

@@ -12,7 +12,7 @@ namespace desktop {
 
 class PointerSprite {
  public:
-  static constexpr int kSize = 56;  // design points across
+  static constexpr int kSize = 72;  // design points across: easy to find on the picture
 
   // The node to draw over the game this frame (none when there is nothing to draw).
   engine::Node* overlay(const std::shared_ptr<engine::Node>& dialog, bool shown, engine::Vec2 at,

@@ -137,8 +137,8 @@ class WindowTest : public testing_support::EngineTest {
 SDL_Point shownSize(SDL_Window* window) {
   std::string title = "window-test-" + std::to_string(getpid());
   SDL_SetWindowTitle(window, title.c_str());
-  std::string command = "xdotool search --name '^" + title +
-                        "$' getwindowgeometry --shell %@ 2>/dev/null";
+  std::string command =
+      "xdotool search --name '^" + title + "$' getwindowgeometry --shell %@ 2>/dev/null";
   SDL_Point size{0, 0};
   if (FILE* p = popen(command.c_str(), "r")) {
     char line[128];
@@ -214,6 +214,43 @@ TEST_F(WindowTest, F11TogglesFullScreenAndTheWindowedSizeIsWhatIsRemembered) {
   for (int y : {190, 450, 710}) EXPECT_GT(brightness(*img, 200, y), 245) << y;
   for (int x : {2, 397}) EXPECT_GT(brightness(*img, x, 450), 245) << x;
   EXPECT_TRUE(events.empty());  // the game hears neither key
+}
+
+// A gamepad plugged in (a virtual one, through SDL's game controller API as a real pad comes):
+// its stick moves the pointer, which is drawn over the picture, and A presses there.
+TEST_F(WindowTest, AGamepadMovesThePointerDrawnOverThePictureAndPressesWithA) {
+  backend->waitForNextFrame(0);  // the pads are looked for once a frame shows
+  int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                         SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+  pollUntil([&] { return SDL_GameControllerFromInstanceID(id) != nullptr; });
+  SDL_Joystick* pad = SDL_JoystickFromInstanceID(id);
+  ASSERT_NE(pad, nullptr) << "the backend opened the pad";
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  for (int i = 0; i < 10; ++i) {  // ten frames at full speed: 80 points to the right
+    SDL_PumpEvents();
+    backend->pollInput(events);
+  }
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  SDL_PumpEvents();
+  backend->pollInput(events);
+  EXPECT_TRUE(events.empty()) << "moving alone touches nothing";
+  // The ring's dark rim around the pointer at (464, 512), in the 600 x 800 window.
+  auto img = frame();
+  ASSERT_TRUE(img);
+  auto px = [](float design) { return static_cast<int>(design * 600 / 768.f); };
+  EXPECT_LT(brightness(*img, px(464 + 32), 400), 120);
+  EXPECT_GT(brightness(*img, px(464), 400), 245) << "its middle shows the picture";
+  EXPECT_GT(brightness(*img, px(384), 400), 245) << "where it was is picture again";
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_PumpEvents();
+  backend->pollInput(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, Type::Down);
+  EXPECT_NEAR(events[0].x, 464, 0.01);
+  EXPECT_NEAR(events[0].y, 512, 0.01);
+  SDL_JoystickDetachVirtual(device);
 }
 
 TEST_F(WindowTest, TheDialogIsDrawnOverThePictureAndTakesEnterAndEscapeAsNo) {
