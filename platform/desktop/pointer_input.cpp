@@ -16,14 +16,6 @@ using Out = std::vector<ScriptEvent>;
 
 constexpr float kClickSlop = 4;  // design points the pointer may move in a click
 
-ScriptEvent touchAt(Type type, engine::Vec2 p) {
-  ScriptEvent e;
-  e.type = type;
-  e.x = p.x;
-  e.y = p.y;
-  return e;
-}
-
 void show(Pointer& p) {
   p.shown = true;
 }
@@ -60,58 +52,66 @@ void direction(bool Pointer::*which, bool down, InputState& s) {
   p.*which = down;
 }
 
-bool onKey(const SDL_Event& e, InputState& s, Out& out) {
-  bool down = e.type == SDL_KEYDOWN;
-  switch (e.key.keysym.sym) {
-    case SDLK_LEFT:
-      direction(&Pointer::left, down, s);
-      return true;
-    case SDLK_RIGHT:
-      direction(&Pointer::right, down, s);
-      return true;
-    case SDLK_UP:
-      direction(&Pointer::up, down, s);
-      return true;
-    case SDLK_DOWN:
-      direction(&Pointer::down, down, s);
-      return true;
-    case SDLK_SPACE:
-      press(down, s, out);
-      return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      if (e.key.keysym.mod & KMOD_ALT) return false;  // Alt+Enter is the full-screen key
-      press(down, s, out);
-      return true;
-    default:
-      return false;
+// What a key or a pad's button does for the pointer.
+enum class Control { Left, Right, Up, Down, Press, Back };
+
+struct Binding {
+  int code;  // an SDL_Keycode, or an SDL_GameControllerButton
+  Control control;
+};
+
+constexpr Binding kKeys[] = {
+    {SDLK_LEFT, Control::Left},      {SDLK_RIGHT, Control::Right}, {SDLK_UP, Control::Up},
+    {SDLK_DOWN, Control::Down},      {SDLK_SPACE, Control::Press}, {SDLK_RETURN, Control::Press},
+    {SDLK_KP_ENTER, Control::Press},
+};
+constexpr Binding kButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Control::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Control::Right},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, Control::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Control::Down},
+    {SDL_CONTROLLER_BUTTON_A, Control::Press},
+    {SDL_CONTROLLER_BUTTON_B, Control::Back},
+};
+
+void act(Control c, bool down, InputState& s, Out& out) {
+  switch (c) {
+    case Control::Left:
+      return direction(&Pointer::left, down, s);
+    case Control::Right:
+      return direction(&Pointer::right, down, s);
+    case Control::Up:
+      return direction(&Pointer::up, down, s);
+    case Control::Down:
+      return direction(&Pointer::down, down, s);
+    case Control::Press:
+      return press(down, s, out);
+    case Control::Back:
+      if (down) out.push_back(touchAt(Type::KeyBack, {0, 0}));
+      return;
   }
 }
 
-bool onButton(const SDL_Event& e, InputState& s, Out& out) {
-  bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-  switch (e.cbutton.button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      press(down, s, out);
-      return true;
-    case SDL_CONTROLLER_BUTTON_B:
-      if (down) out.push_back(touchAt(Type::KeyBack, {0, 0}));
-      return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      direction(&Pointer::left, down, s);
-      return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      direction(&Pointer::right, down, s);
-      return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      direction(&Pointer::up, down, s);
-      return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      direction(&Pointer::down, down, s);
-      return true;
-    default:
-      return false;
+// The binding's control, acted on; false when the code has none.
+template <size_t N>
+bool actOn(const Binding (&bindings)[N], int code, bool down, InputState& s, Out& out) {
+  for (const Binding& b : bindings) {
+    if (b.code != code) continue;
+    act(b.control, down, s, out);
+    return true;
   }
+  return false;
+}
+
+bool onKey(const SDL_Event& e, InputState& s, Out& out) {
+  SDL_Keycode k = e.key.keysym.sym;
+  bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+  if (enter && (e.key.keysym.mod & KMOD_ALT)) return false;  // Alt+Enter is full screen
+  return actOn(kKeys, k, e.type == SDL_KEYDOWN, s, out);
+}
+
+bool onButton(const SDL_Event& e, InputState& s, Out& out) {
+  return actOn(kButtons, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, s, out);
 }
 
 bool onAxis(const SDL_Event& e, InputState& s) {
@@ -144,6 +144,14 @@ engine::Vec2 velocity(Pointer& p, float dt) {
 }
 
 }  // namespace
+
+ScriptEvent touchAt(Type type, engine::Vec2 p) {
+  ScriptEvent e;
+  e.type = type;
+  e.x = p.x;
+  e.y = p.y;
+  return e;
+}
 
 float stickTravel(Sint16 value) {
   float v = std::clamp(static_cast<float>(value) / 32767.f, -1.f, 1.f);

@@ -41,6 +41,9 @@ void stepPointer(InputState& s, float dt, std::vector<runtime::ScriptEvent>& out
 // The mouse moved to a window position: the pointer hides and waits there.
 void pointerFollowsMouse(InputState& s, float windowX, float windowY);
 
+// A touch (or another event) at a point in design points, as the pointer and the scan make them.
+runtime::ScriptEvent touchAt(runtime::ScriptEvent::Type type, engine::Vec2 at);
+
 // The gamepad's stick value (SDL's -32768 to 32767) as a fraction of its travel past the dead
 // zone, signed.
 float stickTravel(Sint16 value);

@@ -3,19 +3,13 @@
 
 #include <cmath>
 
+#include "desktop/pointer_input.h"
+
 namespace desktop {
 namespace {
 using runtime::ScriptEvent;
 using Type = ScriptEvent::Type;
 using Out = std::vector<ScriptEvent>;
-
-ScriptEvent touchAt(Type type, engine::Vec2 p) {
-  ScriptEvent e;
-  e.type = type;
-  e.x = p.x;
-  e.y = p.y;
-  return e;
-}
 
 // Moves `from` towards `to` by at most `reach`; true once it is there.
 bool approach(engine::Vec2& from, engine::Vec2 to, float reach) {

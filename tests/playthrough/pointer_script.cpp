@@ -18,12 +18,16 @@
 
 #include "desktop/sdl_input.h"
 #include "runtime/script.h"
+#include "sdl_events.h"
 
 namespace {
 
 using desktop::InputState;
 using desktop::Pointer;
 using runtime::ScriptEvent;
+using testing_support::keyEvent;
+using testing_support::padAxis;
+using testing_support::padButton;
 using Type = ScriptEvent::Type;
 
 constexpr double kFrame = 1.0 / 60;
@@ -33,28 +37,6 @@ constexpr int kFrameLimit = 60 * 60 * 30;  // half an hour of play: a player tha
 bool isTouch(const ScriptEvent& e) {
   return e.type == Type::Down || e.type == Type::Move || e.type == Type::Up ||
          e.type == Type::Cancel;
-}
-
-SDL_Event keyEvent(SDL_Keycode k, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = k;
-  return e;
-}
-
-SDL_Event buttonEvent(Uint8 b, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-  e.cbutton.button = b;
-  return e;
-}
-
-SDL_Event axisEvent(Uint8 axis, Sint16 value) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.axis = axis;
-  e.caxis.value = value;
-  return e;
 }
 
 // How a player of one kind steers, presses and goes back, as SDL events for one frame.
@@ -127,8 +109,8 @@ class GamepadPlayer : public Player {
     set(SDL_CONTROLLER_AXIS_LEFTX, 0, x_, out);
     set(SDL_CONTROLLER_AXIS_LEFTY, 0, y_, out);
   }
-  SDL_Event press(bool down) const override { return buttonEvent(SDL_CONTROLLER_BUTTON_A, down); }
-  SDL_Event back(bool down) const override { return buttonEvent(SDL_CONTROLLER_BUTTON_B, down); }
+  SDL_Event press(bool down) const override { return padButton(SDL_CONTROLLER_BUTTON_A, down); }
+  SDL_Event back(bool down) const override { return padButton(SDL_CONTROLLER_BUTTON_B, down); }
 
  private:
   // A travel past the dead zone as SDL's axis value.
@@ -138,7 +120,7 @@ class GamepadPlayer : public Player {
     return static_cast<Sint16>(std::lround(std::copysign(std::fmin(v, 1.f), travel) * 32767));
   }
   static void set(Uint8 axis, Sint16 value, Sint16& now, std::vector<SDL_Event>& out) {
-    if (value != now) out.push_back(axisEvent(axis, value));
+    if (value != now) out.push_back(padAxis(axis, value));
     now = value;
   }
   Sint16 x_ = 0, y_ = 0;

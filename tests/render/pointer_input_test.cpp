@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/sdl_input.h"
+#include "sdl_events.h"
 
 using namespace desktop;
 using Type = runtime::ScriptEvent::Type;
@@ -13,25 +14,13 @@ using Events = std::vector<runtime::ScriptEvent>;
 namespace {
 
 SDL_Event key(SDL_Keycode k, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = k;
-  return e;
+  return testing_support::keyEvent(k, down);
 }
-
 SDL_Event button(Uint8 b, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-  e.cbutton.button = b;
-  return e;
+  return testing_support::padButton(b, down);
 }
-
 SDL_Event axis(Uint8 a, Sint16 value) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.axis = a;
-  e.caxis.value = value;
-  return e;
+  return testing_support::padAxis(a, value);
 }
 
 // The events, then `frames` frames of movement.
