@@ -67,7 +67,7 @@ int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string&
   std::vector<std::string> shots;
   double until = -1;
   int64_t seed = -1;
-  auto testing = [&app](CLI::Option* o) { return o->group(kTestingOptions); };
+  auto testing = [](CLI::Option* o) { return o->group(kTestingOptions); };
   testing(app.add_flag("--headless", opts.headless,
                        "No window: a virtual clock steps 1/60 s a frame, as fast as it can"));
   testing(app.add_option("--frame", frame, "The frame size in pixels (default 768x1024)"))
