@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/io/atomic_file.h"
+#include "runtime/help_format.h"
 #include "runtime/user_folders.h"
 
 namespace runtime {
@@ -103,31 +104,44 @@ std::string defaultStoreFile(const std::string& appFolder) {
 
 int parseCommandLine(int argc, char** argv, RunOptions& opts, const std::string& appName,
                      const std::function<void(CLI::App&)>& extra) {
-  CLI::App app{appName, appName};
-  app.set_version_flag("--version", "0.1");
+  CLI::App app{"", appName};
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.set_help_flag();  // added again last, below the application's own options
   std::string frame = "768x1024";
   std::vector<std::string> shots;
   double until = -1;
   int64_t seed = -1;
-  app.add_flag("--headless", opts.headless, "No window: a virtual clock steps 1/60 s a frame");
-  app.add_option("--frame", frame, "Frame size in pixels, WxH (default 768x1024)");
-  app.add_option("--script", opts.scriptFile, "Play input events from FILE")
+  auto testing = [](CLI::Option* o) { return o->group(kTestingOptions); };
+  testing(app.add_flag("--headless", opts.headless,
+                       "No window: a virtual clock steps 1/60 s a frame, as fast as it can"));
+  testing(app.add_option("--frame", frame, "The frame size in pixels (default 768x1024)"))
+      ->option_text("WxH");
+  testing(app.add_option("--script", opts.scriptFile, "Play the input events in FILE"))
+      ->option_text("FILE")
       ->check(notEmpty("a file name"))
       ->check(CLI::ExistingFile);
-  app.add_option("--record", opts.recordFile, "Write this run's input events to FILE")
+  testing(app.add_option("--record", opts.recordFile, "Write this run's input events to FILE"))
+      ->option_text("FILE")
       ->check(notEmpty("a file name"));
-  app.add_option("--until", until,
-                 "Stop after S seconds of game time, the last frame shown, and exit 0")
+  testing(app.add_option("--until", until,
+                         "Stop after S seconds of game time, the last frame shown, and exit 0"))
+      ->option_text("S")
       ->check(nonNegativeSeconds());
-  app.add_option("--screenshot", shots, "S:FILE: write the frame shown at game time S as PNG");
-  app.add_option("--seed", seed, "Seed the random source")
+  testing(app.add_option("--screenshot", shots,
+                         "Write the frame shown at game time S to FILE as PNG (repeatable)"))
+      ->option_text("S:FILE");
+  testing(app.add_option("--seed", seed, "Seed the random source with N (0 to 4294967295)"))
+      ->option_text("N")
       ->check(CLI::Range(int64_t{0}, int64_t{4294967295}));
-  app.add_flag("--log-time", opts.logTime, "Prefix every log line with the game time");
-  app.add_flag("--trace-audio", opts.traceAudio,
-               "Log every sound started, paused, stopped or changed");
-  app.add_option("--store", opts.storeFile, "The key-value store file")
-      ->check(notEmpty("a file name"));
+  testing(app.add_flag("--log-time", opts.logTime, "Start every log line with the game time"));
+  testing(app.add_flag("--trace-audio", opts.traceAudio,
+                       "Log every sound started, paused, stopped or changed"));
   if (extra) extra(app);
+  app.add_option("--store", opts.storeFile, "The file the game saves in (its key-value store)")
+      ->option_text("FILE")
+      ->check(notEmpty("a file name"));
+  app.set_help_flag("-h,--help", "Show this help and exit");
+  app.set_version_flag("--version", appName + " 0.1", "Show the version and exit");
   std::vector<std::string> args = withEmptyValuesSplit(argc, argv);
   try {
     // CLI11 takes the arguments last first.

@@ -31,6 +31,10 @@ struct RunOptions {
   Script script;  // read from scriptFile before anything runs
 };
 
+// The group of the options for tests, screenshots and demonstrations, listed after the ones a
+// player uses.
+inline constexpr const char* kTestingOptions = "Options for tests and demonstrations";
+
 // Parses argv into opts; `extra` adds an application's own options. Returns -1 to go on, or
 // the exit code (0 after --help, 2 after a wrong option or an unreadable script, with the
 // message printed). "--name=" gives the option an empty value, never the next argument; an

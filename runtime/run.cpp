@@ -198,7 +198,7 @@ int RunLoop::start() {
   s_->nextEvent = 0;
   if (opts.logTime) engine::setLogClock([] { return frameTime(); });
   director->onSceneStarted = [](const std::string& name) {
-    engine::log("scene: %s", name.c_str());
+    engine::traceLog("scene: %s", name.c_str());
   };
   engine::AudioEngine::getInstance()->setTrace(opts.traceAudio);
   if (!opts.storeFile.empty()) engine::UserDefault::setStorePath(opts.storeFile);

@@ -51,7 +51,7 @@ std::vector<std::string> packSearchPaths(const std::string& data) {
   paths.push_back(data);
   const std::string& builtIn = FileUtils::getInstance()->getDefaultResourceRoot();
   if (language(builtIn) && builtIn != data) paths.push_back(builtIn + "/" + code);
-  if (paths.size() > 1) log("getMountFilePath: praise in \"%s\"", code.c_str());
+  if (paths.size() > 1) debugLog("getMountFilePath: praise in \"%s\"", code.c_str());
   return paths;
 }
 

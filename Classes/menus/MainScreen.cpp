@@ -8,7 +8,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "engine/core/platform.h"
 #include "engine/core/transition.h"
 #include "engine/random.h"
 #include "gate/ParentalGate.h"
@@ -51,10 +50,6 @@ void wobble(Sprite* title) {
   title->runAction(RepeatForever::create(
       Sequence::create(ScaleTo::create(0.2f, 0.9f, 1.0f), ScaleTo::create(0.2f, 1.0f, 0.9f),
                        ScaleTo::create(0.2f, 1.0f), DelayTime::create(3.0f))));
-}
-
-void openStorePage(const std::string& url) {
-  if (Platform* p = Platform::current()) p->openURL(url);
 }
 
 }  // namespace
@@ -143,10 +138,12 @@ void MainScreen::onRateButton() {
   leaveFor(gameSettings().gameStorePage);
 }
 
+// The page opens in the browser, after the grown-ups' gate where it stands; a page that cannot
+// be opened is told on a card of the gate's.
 void MainScreen::leaveFor(const std::string& url) {
-  if (!gameSettings().parentalGate) return openStorePage(url);
   if (gate_) return;
-  gate_ = ParentalGate::open(*this, [url] { openStorePage(url); });
+  gate_ = gameSettings().parentalGate ? ParentalGate::open(*this, url)
+                                      : ParentalGate::openPage(*this, url);
 }
 
 void MainScreen::onPlayButton() {

@@ -27,6 +27,14 @@ bool MenuLayer::idleQuiet() const {
          NativeAlert::registeredCount() == 0;
 }
 
+bool MenuLayer::gestureReady() const {
+  return idleQuiet();
+}
+
+std::vector<HintStroke> MenuLayer::nextGesture() const {
+  return idleGesture();
+}
+
 std::vector<HintStroke> MenuLayer::idleGesture() const {
   return {};
 }

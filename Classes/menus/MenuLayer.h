@@ -22,6 +22,11 @@ class MenuLayer : public engine::Layer {
   // Input off now and on again after `seconds`; the last call wins.
   void HoldTouchOFF(float seconds);
 
+  // What the idle hint would show next, and whether the screen takes input now: for players
+  // who play through one switch rather than touch.
+  bool gestureReady() const;
+  std::vector<HintStroke> nextGesture() const;
+
   engine::Vec2 touchPos;
   float layoutOffsetY = 0;
 

@@ -1,5 +1,6 @@
-// The game's own command-line options, besides the runner's: the pack, the language, the mount
-// delay, the settings file, the store pages and the storyboard. Values that are also settings
+// The game's own command-line options, besides the runner's: the window, the language, the
+// settings a parent sets, the settings file; for tests, the pack, the mount delay, the store
+// pages and the storyboard. Values that are also settings
 // stay unset unless given, so the command line wins over the settings file only where it speaks.
 #pragma once
 
@@ -21,7 +22,7 @@ struct DesktopOptions {
   bool verbose = false;
   std::optional<std::string> gameStorePage, moreAppsStorePage;
   std::optional<bool> idleHints;
-  std::optional<bool> parentalGate, kiosk, clickToCarry, fullscreen;
+  std::optional<bool> parentalGate, kiosk, clickToCarry, switchScanning, fullscreen;
   std::optional<std::string> windowSize;  // WxH, checked when parsed
 };
 

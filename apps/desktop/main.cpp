@@ -8,11 +8,13 @@
 #include <string>
 
 #include "desktop/desktop_backend.h"
+#include "desktop/library_noise.h"
 #include "desktop_host.h"
 #include "desktop_options.h"
 #include "engine/io/file_utils.h"
 #include "engine/log.h"
 #include "headless/headless_backend.h"
+#include "hints/NextGesture.h"
 #include "missing_pack.h"
 #include "pack_search.h"
 #include "runtime/options.h"
@@ -29,6 +31,14 @@ namespace {
 
 constexpr const char* kWindowTitle = "Pretend Surgery";
 constexpr const char* kAppFolder = "pretend-surgery";
+constexpr const char* kAppId = "com.tessaran.pretendsurgery";
+
+// The window's class on X11 is the menu entry's StartupWMClass, and its id on Wayland the menu
+// entry's name, so a dock shows the game under its own icon (whatever the binary is called).
+void nameTheWindowClass() {
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppFolder, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+}
 
 // "de_DE.UTF-8" gives "de".
 std::string languageFromEnvironment() {
@@ -53,6 +63,14 @@ bool startStoryboard(const std::string& dir, runtime::RunOptions& opts, runtime:
     for (const std::string& file : Storyboard::due(time)) runtime::requestCapture(file);
   };
   return true;
+}
+
+// What the game offers a switch player now: the strokes its idle hint would show.
+desktop::ScanTargets scanTargets() {
+  NextGesture next = nextGesture();
+  desktop::ScanTargets t{next.ready, {}};
+  for (const HintStroke& s : next.strokes) t.strokes.push_back({s.points, s.rubs});
+  return t;
 }
 
 // --data names a pack of its own; without one the installed (or source-tree) pack stands in.
@@ -80,6 +98,9 @@ int main(int argc, char** argv) {
                                        [&desk](CLI::App& app) { addDesktopOptions(app, desk); });
   if (code >= 0) return code;
   engine::setDebugLines(desk.verbose);
+  // A player's terminal stays quiet; the runner's lines are for scripts, tests and --verbose.
+  engine::setTraceLines(desk.verbose || opts.headless || !opts.scriptFile.empty());
+  desktop::setLibrariesQuiet(!desk.verbose);
 
   deskhost::SettingsFile settingsFile(desk.settingsFile.empty()
                                           ? deskhost::SettingsFile::defaultPath(kAppFolder)
@@ -114,11 +135,13 @@ int main(int argc, char** argv) {
     rc = runtime::run(app, backend, opts, hooks);
   } else {
     opts.programCache = runtime::cacheHome() + "/" + kAppFolder;
+    nameTheWindowClass();
     desktop::DesktopBackend backend(settings.window);
     deskhost::WindowIcon icon = deskhost::windowIcon();
     backend.setIcon(icon.width, icon.height, std::move(icon.rgba));
     // Carrying is for the tools: the menus' buttons keep plain clicks.
     backend.setClickToCarry(settings.clickToCarry, [] { return inlevel; });
+    backend.setSwitchScanning(settings.switchScanning, scanTargets);
     rc = runtime::run(app, backend, opts, hooks);
     settings.window = backend.windowPrefs();
     settingsFile.saveChanges(atStart, settings);

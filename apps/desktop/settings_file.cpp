@@ -55,12 +55,7 @@ void SettingsFile::load(DesktopSettings& s) {
     case Read::Object:
       break;
   }
-  for (const SettingsKey& key : settingsKeys()) {
-    auto it = data.find(key.name);
-    if (it == data.end() || key.read(*it, s)) continue;
-    engine::log("settings: \"%s\" in %s is not %s; the default is used", key.name, path_.c_str(),
-                key.kind);
-  }
+  readSettings(data, s, path_);
 }
 
 bool SettingsFile::keepBrokenAside() {

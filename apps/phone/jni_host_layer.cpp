@@ -39,7 +39,7 @@ void JniHostLayer::lookUpClasses(JNIEnv* env) {
 
 std::optional<std::string> JniHostLayer::callStatic(const HostMethod& method,
                                                     const std::vector<std::string>& args) {
-  engine::log("host: %s", describeHostCall(method, args).c_str());
+  engine::traceLog("host: %s", describeHostCall(method, args).c_str());
   JNIEnv* env = jnisupport::env();
   jclass cls = classes_[static_cast<size_t>(method.cls)];
   if (!env || !cls) return std::nullopt;

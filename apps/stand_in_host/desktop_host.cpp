@@ -13,7 +13,7 @@ namespace {}  // namespace
 
 std::optional<std::string> DesktopHost::callStatic(const HostMethod& method,
                                                    const std::vector<std::string>& args) {
-  engine::log("host: %s", describeHostCall(method, args).c_str());
+  engine::traceLog("host: %s", describeHostCall(method, args).c_str());
   std::string_view name = method.name;
   if (name == hostmethods::kShowNativeAlert.name) return openAlert(args);
   // The language, the promotion button and the full-screen ad have nothing to do here.
@@ -54,7 +54,7 @@ std::string DesktopHost::openAlert(const std::vector<std::string>& args) {
 
 void DesktopHost::dismissAlert(const std::string& id, int buttonIndex) {
   if (openAlertId_ == id) openAlertId_.clear();
-  engine::log("host: alertDidDismiss(%s, %d)", id.c_str(), buttonIndex);
+  engine::traceLog("host: alertDidDismiss(%s, %d)", id.c_str(), buttonIndex);
   HostCallbacks::alertDidDismiss(id, buttonIndex);
 }
 

@@ -23,6 +23,10 @@ bool& debugLines() {
   static bool on = true;
   return on;
 }
+bool& traceLines() {
+  static bool on = true;
+  return on;
+}
 
 std::string format(const char* fmt, va_list ap) {
   va_list copy;
@@ -37,6 +41,10 @@ std::string format(const char* fmt, va_list ap) {
 
 void setDebugLines(bool on) {
   debugLines() = on;
+}
+
+void setTraceLines(bool on) {
+  traceLines() = on;
 }
 
 void setLogClock(std::function<double()> c) {
@@ -64,21 +72,33 @@ void logLine(const std::string& text) {
   }
 }
 
+namespace {
+void logFormatted(const char* fmt, va_list ap) {
+  logLine(format(fmt, ap));
+}
+}  // namespace
+
 void log(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  std::string line = format(fmt, ap);
+  logFormatted(fmt, ap);
   va_end(ap);
-  logLine(line);
 }
 
 void debugLog(const char* fmt, ...) {
   if (!debugLines()) return;
   va_list ap;
   va_start(ap, fmt);
-  std::string line = format(fmt, ap);
+  logFormatted(fmt, ap);
   va_end(ap);
-  logLine(line);
+}
+
+void traceLog(const char* fmt, ...) {
+  if (!traceLines()) return;
+  va_list ap;
+  va_start(ap, fmt);
+  logFormatted(fmt, ap);
+  va_end(ap);
 }
 
 }  // namespace engine

@@ -4,12 +4,17 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
 
 #include "desktop/deferred_audio.h"
+#include "desktop/game_controllers.h"
 #include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
 #include "desktop/mixer_audio.h"
+#include "desktop/pointer_sprite.h"
 #include "desktop/sdl_input.h"
 #include "engine/core/director.h"
 #include "engine/log.h"
@@ -41,6 +46,10 @@ struct DesktopBackend::State {
   }
 
   GameDialog dialog;
+  GameControllers controllers;
+  PointerSprite pointer;
+  SwitchScan scan;
+  std::function<ScanTargets()> scanTargets;
 
   void toggleFullscreen() {
     window->setFullscreen(!window->fullscreen());
@@ -53,10 +62,26 @@ namespace {
 // Escape (the back key) and Enter close an open dialog with its safe answer; Alt+Enter stays
 // the full-screen key.
 bool isDialogKey(const SDL_Event& e) {
+  if (e.type == SDL_CONTROLLERBUTTONDOWN) return e.cbutton.button == SDL_CONTROLLER_BUTTON_B;
   if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
   SDL_Keycode k = e.key.keysym.sym;
   bool enter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && !(e.key.keysym.mod & KMOD_ALT);
   return enter || k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+}
+
+// Whether PATH names a folder holding an executable of that name.
+bool programOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (size_t start = 0; start <= folders.size();) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    std::string folder = folders.substr(start, end - start);
+    if (folder.empty()) folder = ".";
+    if (access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 bool isTouch(const runtime::ScriptEvent& e) {
@@ -91,6 +116,12 @@ DesktopBackend::DesktopBackend(WindowPrefs prefs) : s_(std::make_unique<State>()
   s_->prefs = prefs;
 }
 
+void DesktopBackend::setSwitchScanning(bool on, std::function<ScanTargets()> targets) {
+  s_->input.scanning = on;
+  s_->input.pointer.shown = on;
+  s_->scanTargets = std::move(targets);
+}
+
 void DesktopBackend::setClickToCarry(bool on, std::function<bool()> where) {
   s_->input.clickToCarry = on;
   s_->carryWhere = std::move(where);
@@ -119,12 +150,23 @@ std::optional<runtime::Surface> DesktopBackend::surface(runtime::SurfaceAsk) {
 }
 
 void DesktopBackend::rendererMade(const engine::GLRenderer& renderer, bool) {
-  engine::log("desktop: %s window, %s, vsync %s", s_->window->kind(), renderer.glVersion().c_str(),
-              s_->window->vsync() ? "on" : "off");
+  engine::traceLog("desktop: %s window, %s, vsync %s", s_->window->kind(),
+                   renderer.glVersion().c_str(), s_->window->vsync() ? "on" : "off");
 }
 
 engine::Node* DesktopBackend::overlay() {
-  return s_->dialog.isOpen() ? s_->dialog.root() : nullptr;
+  const Pointer& p = s_->input.pointer;
+  return s_->pointer.overlay(s_->dialog.rootNode(), p.shown && !s_->input.background, p.at,
+                             holds(p.press) || s_->scan.phase() != SwitchScan::Phase::Choosing);
+}
+
+// The keys' and the stick's frame of movement, or the scan's.
+void DesktopBackend::moveThePointer(std::vector<runtime::ScriptEvent>& out) {
+  InputState& in = s_->input;
+  if (!in.scanning) return stepPointer(in, 1.0f / 60, out);
+  ScanTargets targets = s_->scanTargets ? s_->scanTargets() : ScanTargets{};
+  s_->scan.step(targets, in.pointer.switchPressed, 1.0f / 60, in.pointer.at, out);
+  in.pointer.switchPressed = false;
 }
 
 std::unique_ptr<engine::AudioBackend> DesktopBackend::audioDevice() {
@@ -151,12 +193,14 @@ void DesktopBackend::pollInput(std::vector<runtime::ScriptEvent>& out) {
   std::vector<runtime::ScriptEvent> events;
   if (s_->carryWhere) setCarryHere(s_->carryWhere(), s_->input, events);
   while (SDL_PollEvent(&e)) {
+    if (s_->controllers.handle(e)) continue;
     if (s_->dialog.isOpen() && isDialogKey(e)) {
       s_->dialog.safeAnswer();
       continue;
     }
     translateEvent(e, s_->input, events);
   }
+  moveThePointer(events);
   for (const auto& ev : events) {
     if (s_->dialog.isOpen() && isTouch(ev))
       s_->dialog.touch(inDesignPoints(ev, s_->input));
@@ -191,8 +235,10 @@ void DesktopBackend::present() {
 void DesktopBackend::waitForNextFrame(double interval) {
   if (!s_->window) return;
   present();
-  // The sound device opens once a frame is showing (not after the last one).
+  // The sound device opens once a frame is showing (not after the last one), and so do the
+  // gamepads.
   if (s_->audio) s_->audio->begin();
+  s_->controllers.begin();
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const auto step = static_cast<Uint64>(interval * static_cast<double>(freq));
   Uint64 now = SDL_GetPerformanceCounter();
@@ -219,6 +265,8 @@ void DesktopBackend::stop() {
   s_->syncWindowSize();
   // The runtime has let the sound device and the renderer go by now.
   s_->audio = nullptr;
+  s_->controllers.end();
+  s_->pointer = {};
   s_->window.reset();
 }
 
@@ -230,7 +278,14 @@ void DesktopBackend::showMessageBox(const std::string& title, const std::string&
     engine::log("message box: not shown: %s", SDL_GetError());
 }
 
+// SDL hands the page to xdg-open without waiting to hear whether it ran, so a computer
+// without one is found out here, where the game can still tell the player.
 bool DesktopBackend::openURL(const std::string& url) {
+  if (!programOnPath("xdg-open")) {
+    engine::log("open url: %s not opened: no xdg-open to open it with (the xdg-utils package)",
+                url.c_str());
+    return false;
+  }
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   engine::log("open url: %s not opened: %s", url.c_str(), SDL_GetError());
   return false;

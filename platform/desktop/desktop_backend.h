@@ -2,7 +2,8 @@
 // back key, background and foreground, SDL2_mixer sound, the real clock at the frame interval,
 // SDL's message boxes for dialogs and the user's browser for web pages. The window keeps the
 // frame's shape (bars), toggles full screen on F11 and Alt+Enter, and reports its size and
-// full-screen choice for next time.
+// full-screen choice for next time. The keys and gamepads (SDL's game controllers) move a
+// pointer drawn over the game; with switch scanning one key plays.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/switch_scan.h"
 #include "desktop/window_prefs.h"
 #include "runtime/backend.h"
 
@@ -50,6 +52,9 @@ class DesktopBackend : public runtime::Backend {
   // Click-to-carry for the mouse (see sdl_input.h), and where it applies, asked before each
   // frame's input (none: everywhere).
   void setClickToCarry(bool on, std::function<bool()> where = {});
+  // Switch scanning (see switch_scan.h): `targets` says, before each frame's input, what the
+  // game offers now.
+  void setSwitchScanning(bool on, std::function<ScanTargets()> targets);
   // What to open with next time: the last windowed size and whether it was full screen.
   WindowPrefs windowPrefs() const;
 
@@ -57,6 +62,7 @@ class DesktopBackend : public runtime::Backend {
 
  private:
   void followAlert(std::vector<runtime::ScriptEvent>& out);
+  void moveThePointer(std::vector<runtime::ScriptEvent>& out);
   std::unique_ptr<State> s_;
 };
 

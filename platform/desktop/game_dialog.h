@@ -36,6 +36,7 @@ class GameDialog {
 
   // The nodes (named "dialog", "title", "message" and "button:<index>"), for drawing and tests.
   engine::Node* root() const { return root_.get(); }
+  const std::shared_ptr<engine::Node>& rootNode() const { return root_; }
 
  private:
   struct Button {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "desktop/deferred_audio.h"
+#include "desktop/window_manager.h"
 #include "engine/core/application.h"
 #include "engine/log.h"
 
@@ -134,13 +135,36 @@ SDL_Point GLWindow::windowSize() const {
 }
 
 bool GLWindow::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return coversScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool GLWindow::setFullscreen(bool on) {
+  if (coversScreen_ || !windowManagerRuns(window_)) return coverScreen(on);
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
   engine::log("desktop: full screen could not be %s: %s", on ? "entered" : "left", SDL_GetError());
   return false;
+}
+
+// SDL's full screen asks the window manager; with none, SDL would take the screen's size as the
+// window's while the window stays as it was. Moving and sizing it ourselves is what X does.
+bool GLWindow::coverScreen(bool on) {
+  if (on == coversScreen_) return true;
+  if (on) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) {
+      engine::log("desktop: full screen could not be entered: %s", SDL_GetError());
+      return false;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  } else {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  coversScreen_ = on;
+  return true;
 }
 
 void GLWindow::setIcon(int width, int height, const unsigned char* rgba) {

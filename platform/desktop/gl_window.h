@@ -32,7 +32,8 @@ class GLWindow {
   SDL_Point drawableSize() const;  // in pixels
   void swap() { SDL_GL_SwapWindow(window_); }
   bool fullscreen() const;
-  // false after one log line when the window system refuses.
+  // false after one log line when the window system refuses. With no window manager to ask,
+  // the window itself covers the screen, and goes back to where it was.
   bool setFullscreen(bool on);
   // Straight RGBA rows top to bottom.
   void setIcon(int width, int height, const unsigned char* rgba);
@@ -41,10 +42,13 @@ class GLWindow {
 
  private:
   GLWindow() = default;
+  bool coverScreen(bool on);
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   const char* kind_ = "";
   bool vsync_ = false;
+  bool coversScreen_ = false;  // full screen made by moving the window (no window manager)
+  SDL_Rect windowed_{0, 0, 0, 0};
 };
 
 }  // namespace desktop

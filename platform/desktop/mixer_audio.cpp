@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "desktop/library_noise.h"
 #include "desktop/mixer_library.h"
 #include "engine/log.h"
 
@@ -114,6 +115,7 @@ MixerAudio::MixerAudio() : s_(std::make_unique<State>()) {}
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::string* error, std::vector<std::string>* notes) {
   if (!mixerLibrary(error)) return nullptr;
+  quietSoundLibraryIfAsked();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *error = SDL_GetError();
     return nullptr;

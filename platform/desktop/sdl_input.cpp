@@ -58,43 +58,26 @@ constexpr float kClickSlop = 8;
 void onMouseDown(const SDL_Event& e, InputState& s, Out& out) {
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
   float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
-  s.pointerX = x;
-  s.pointerY = y;
-  if (s.carrying) {  // the second click: put the carried touch down where the pointer is
-    s.carrying = false;
-    s.swallowUp = true;
+  pointerFollowsMouse(s, x, y);
+  if (pressPutsDown(s.mouse)) {  // the second click: put the carried touch down here
     add(out, fromWindow(Type::Up, x, y, s));
     return;
   }
-  if (s.fingerDown || s.mouseDown) return;
-  s.mouseDown = add(out, fromWindow(Type::Down, x, y, s));
-  s.carryPress = s.mouseDown && s.clickToCarry && s.carryHere;
-  s.pressX = x;
-  s.pressY = y;
+  if (touchHeld(s)) return;
+  if (add(out, fromWindow(Type::Down, x, y, s)))
+    pressStarted(s.mouse, x, y, s.clickToCarry && s.carryHere);
 }
 
 void onMouseUp(const SDL_Event& e, InputState& s, Out& out) {
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-  if (s.swallowUp) {
-    s.swallowUp = false;
-    return;
-  }
-  if (!s.mouseDown) return;
-  s.mouseDown = false;
   float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
-  if (s.carryPress && std::abs(x - s.pressX) <= kClickSlop &&
-      std::abs(y - s.pressY) <= kClickSlop) {
-    s.carrying = true;  // a click: the touch stays down and follows the pointer
-    return;
-  }
-  add(out, fromWindow(Type::Up, x, y, s));
+  if (releaseEnds(s.mouse, x, y, kClickSlop)) add(out, fromWindow(Type::Up, x, y, s));
 }
 
 void onMouseMove(const SDL_Event& e, InputState& s, Out& out) {
   if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-  s.pointerX = static_cast<float>(e.motion.x);
-  s.pointerY = static_cast<float>(e.motion.y);
-  if (!s.mouseDown && !s.carrying) return;
+  pointerFollowsMouse(s, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+  if (!holds(s.mouse)) return;
   add(out, fromWindow(Type::Move, s.pointerX, s.pointerY, s));
 }
 
@@ -120,7 +103,7 @@ bool isEnter(SDL_Keycode k) {
 }
 
 void onKeyDown(const SDL_Event& e, InputState& s, Out& out) {
-  if (e.key.repeat) return;
+  if (e.key.repeat || pointerEvent(e, s, out)) return;
   SDL_Keycode k = e.key.keysym.sym;
   if (k == SDLK_F11 || (isEnter(k) && (e.key.keysym.mod & KMOD_ALT))) s.toggleFullscreen = true;
   if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) out.push_back(at(Type::KeyBack, 0, 0));
@@ -160,6 +143,10 @@ void onWindow(const SDL_Event& e, InputState& s, Out& out) {
   }
 }
 
+void onPointerOnly(const SDL_Event& e, InputState& s, Out& out) {
+  pointerEvent(e, s, out);
+}
+
 void onAppBackground(const SDL_Event&, InputState& s, Out& out) {
   goBackground(s, out);
 }
@@ -183,6 +170,10 @@ constexpr Handler kHandlers[] = {
     {SDL_FINGERMOTION, onFingerMove},
     {SDL_FINGERUP, onFingerUp},
     {SDL_KEYDOWN, onKeyDown},
+    {SDL_KEYUP, onPointerOnly},
+    {SDL_CONTROLLERAXISMOTION, onPointerOnly},
+    {SDL_CONTROLLERBUTTONDOWN, onPointerOnly},
+    {SDL_CONTROLLERBUTTONUP, onPointerOnly},
     {SDL_WINDOWEVENT, onWindow},
     {SDL_APP_DIDENTERBACKGROUND, onAppBackground},
     {SDL_APP_DIDENTERFOREGROUND, onAppForeground},
@@ -201,19 +192,27 @@ runtime::ScriptEvent inDesignPoints(runtime::ScriptEvent e, const InputState& s)
 }
 
 bool touchHeld(const InputState& s) {
-  return s.mouseDown || s.fingerDown || s.carrying;
+  return holds(s.mouse) || s.fingerDown || holds(s.pointer.press);
 }
 
 void dropTouches(InputState& s) {
-  s.mouseDown = s.fingerDown = s.carrying = s.carryPress = false;
+  s.mouse = {};
+  s.pointer.press = {};
+  s.fingerDown = false;
 }
 
 void setCarryHere(bool here, InputState& s, std::vector<runtime::ScriptEvent>& out) {
   s.carryHere = here;
-  if (here || !s.carrying) return;
-  s.carrying = false;
-  auto e = fromWindow(Type::Cancel, s.pointerX, s.pointerY, s);
-  out.push_back(e ? *e : at(Type::Cancel, 0, 0));
+  if (here) return;
+  if (s.mouse.carrying) {
+    s.mouse.carrying = false;
+    auto e = fromWindow(Type::Cancel, s.pointerX, s.pointerY, s);
+    out.push_back(e ? *e : at(Type::Cancel, 0, 0));
+  }
+  if (s.pointer.press.carrying) {
+    s.pointer.press.carrying = false;
+    out.push_back(at(Type::Cancel, s.pointer.at.x, s.pointer.at.y));
+  }
 }
 
 void translateEvent(const SDL_Event& e, InputState& state, std::vector<runtime::ScriptEvent>& out) {

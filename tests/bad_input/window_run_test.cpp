@@ -62,9 +62,10 @@ const WindowCase kCases[] = {
                  std::vector<std::string>{R"({"kiosk": true, "x": )" + nested(100000) + "}"});
        EXPECT_TRUE(settingsIn(d).contains("windowWidth"));
      }},
+    // The school's notes are no setting: one line names the key, and it is kept.
     {"settings_10_kb_with_an_unknown_nested_key",
      {schoolFile(10000)},
-     "",
+     "\"notes\" in ",
      [](const std::string& d) {
        EXPECT_LT(readFile(d + "/settings.json").size(), 10000u);
        json j = settingsIn(d);
@@ -73,7 +74,7 @@ const WindowCase kCases[] = {
      }},
     {"settings_of_a_school_300_kb_read_again",
      {schoolFile(300000), ""},
-     "",
+     "\"notes\" in ",
      [](const std::string& d) {
        EXPECT_LT(readFile(d + "/settings.json").size(), size_t{300000});
        EXPECT_EQ(settingsIn(d)["kiosk"], true);

@@ -1,9 +1,12 @@
 // The settings a parent or a school sets in the desktop settings file, and the command line
 // over them: the grown-ups' gate (on by default on the desktop), the kiosk, click-to-carry, the
 // language and the window; an option given wins, an option not given leaves the file's value.
+// Every key is camelCase; a renamed key is still read, and a key that is no setting is named
+// with the nearest one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,35 @@ TEST_F(GameSettingsKeysTest, AValueOfTheWrongKindKeepsTheDefaultAfterOneLine) {
   EXPECT_FALSE(s.game.kiosk);
   EXPECT_EQ(s.language, "");
   EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(GameSettingsKeysTest, EveryKeyIsCamelCaseAndTheOldIdleHintsNameIsStillRead) {
+  for (const deskhost::SettingsKey& key : deskhost::settingsKeys())
+    EXPECT_TRUE(std::regex_match(key.name, std::regex("[a-z]+([A-Z][a-z]*)*"))) << key.name;
+  EXPECT_FALSE(loadWith(R"({"idleHints": false})").game.idleHints);
+  EXPECT_FALSE(loadWith(R"({"idle_hints": false})").game.idleHints);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+TEST_F(GameSettingsKeysTest, AKeyThatIsNoSettingCostsOneLineNamingItAndTheNearestKey) {
+  struct Case {
+    const char* key;
+    const char* nearest;
+  } cases[] = {{"clicktocarry", "clickToCarry"},
+               {"idleHint", "idleHints"},
+               {"full_screen", "fullscreen"},
+               {"parental-gate", "parentalGate"},
+               {"lang", "language"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    lines.clear();
+    DesktopSettings s = loadWith(std::string("{\"") + c.key + "\": true}");
+    EXPECT_FALSE(s.clickToCarry);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(std::string("\"") + c.key + "\" in"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(std::string("the nearest is \"") + c.nearest + "\""), std::string::npos)
+        << lines[0];
+  }
 }
 
 }  // namespace

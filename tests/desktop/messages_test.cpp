@@ -1,6 +1,9 @@
 // What the game says on the command line: --help in a few readable parts, short messages for
-// wrong values, and the game's debug lines only with --verbose while the runner's lines stay.
+// wrong values, and the game's debug lines only with --verbose while headless runs keep the
+// runner's lines (a window's quiet start is tested under Xvfb, in tests/window).
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "test_support.h"
 
@@ -19,11 +22,18 @@ class MessagesTest : public testing_support::EngineTest {
 TEST_F(MessagesTest, HelpSaysWhatTheGameIsTheKeysAndWhereTheSaveFileLives) {
   auto r = game("--help");
   EXPECT_EQ(r.code, 0);
-  std::string first = r.out.substr(0, r.out.find('\n'));
-  EXPECT_NE(first.find("a children's game"), std::string::npos) << first;
-  for (const char* part : {"Keys:", "Escape", "F11 or Alt+Enter", "YES must be clicked",
-                           "~/.local/share/pretend-surgery/UserDefault.json", "--verbose"})
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Usage: pretend-surgery [OPTION]...");
+  EXPECT_NE(r.out.find("Pretend Surgery, a children's game"), std::string::npos) << r.out;
+  for (const char* part :
+       {"Keys:", "Escape", "F11 or Alt+Enter", "gamepad", "\nOptions:\n",
+        "Options for tests and demonstrations:", "  --frame WxH  ", "  --fullscreen on|off  ",
+        "~/.local/share/pretend-surgery/UserDefault.json", "--verbose", "\nFiles:\n"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  // What the option parser would add on its own: type names and validator notation.
+  for (const char* noise : {"TEXT", "INT", "FLOAT", "BOOLEAN", "in [", "TEXT:FILE", "Display program"})
+    EXPECT_EQ(r.out.find(noise), std::string::npos) << noise;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 TEST_F(MessagesTest, AWrongValueGetsAShortMessageNamingIt) {
@@ -37,7 +47,7 @@ TEST_F(MessagesTest, AWrongValueGetsAShortMessageNamingIt) {
   }
 }
 
-TEST_F(MessagesTest, TheGamesDebugLinesNeedVerboseAndTheRunnersLinesAlwaysStay) {
+TEST_F(MessagesTest, TheGamesDebugLinesNeedVerboseAndHeadlessRunsKeepTheRunnersLines) {
   auto quiet = game("--headless --until 4 --store " + tempDir + "/s.json");
   auto verbose = game("--headless --until 4 --verbose --store " + tempDir + "/s.json");
   ASSERT_EQ(quiet.code, 0) << quiet.out;

@@ -47,7 +47,7 @@ class RecordingPlatform : public engine::Platform {
   }
   bool openURL(const std::string& url) override {
     urls.push_back(url);
-    return true;
+    return opensPages;
   }
   void showAlert(const engine::AlertRequest& request, std::function<void(int)> answered) override {
     alerts.push_back(request.title);
@@ -57,6 +57,7 @@ class RecordingPlatform : public engine::Platform {
   const char* name() const override { return "test"; }
   std::vector<std::string> boxes, urls, alerts;
   std::function<void(int)> answer;
+  bool opensPages = true;  // false: a computer with nothing to open a web page with
 };
 
 class GameTest : public testing_support::EngineTest {

@@ -40,7 +40,8 @@ TEST_P(HintFollowerTest, FinishesTheOperationAndComesBackByTheRoundFade) {
               phase.c_str(), took, follower.hintsFollowed(), follower.longestWait());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperation, HintFollowerTest, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(EveryOperation, HintFollowerTest, testing::Values(1, 2, 3, 4),
+                         testing_support::NumberedName{"Level"});
 
 TEST_F(GameTest, TheHintFollowerFindsItsWayFromTheMainScreenIntoTheFirstOperation) {
   start(MainScreen::createScene);

@@ -116,7 +116,8 @@ TEST_P(Phase1BadInputTest, RandomTouchesNeverStopTheOperation) {
   EXPECT_EQ(host.count("showInterstitialAd"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Phase1BadInputTest, testing::Range(1u, 13u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Phase1BadInputTest, testing::Range(1u, 13u),
+                         testing_support::NumberedName{"Seed"});
 
 }  // namespace
 }  // namespace phase1test

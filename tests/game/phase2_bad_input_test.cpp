@@ -113,7 +113,8 @@ TEST_P(Phase2BadInputTest, RandomTouchesNeverStopTheOperation) {
   EXPECT_EQ(host.count("showInterstitialAd"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Phase2BadInputTest, testing::Range(1u, 7u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Phase2BadInputTest, testing::Range(1u, 7u),
+                         testing_support::NumberedName{"Seed"});
 
 }  // namespace
 }  // namespace phase2test

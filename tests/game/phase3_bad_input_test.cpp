@@ -88,7 +88,8 @@ TEST_P(Phase3BadInputTest, RandomTouchesNeverStopTheOperation) {
   EXPECT_EQ(host.count("showInterstitialAd"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Phase3BadInputTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Phase3BadInputTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
+                         testing_support::NumberedName{"Seed"});
 
 }  // namespace
 }  // namespace phase3test

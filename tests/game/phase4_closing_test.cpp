@@ -91,7 +91,8 @@ TEST_P(Phase4ReleaseTest, PutsTheToolBackAndHidesEveryRoundHint) {
   EXPECT_EQ(ringsShown(), 0) << "no delayed ring comes back";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTool, Phase4ReleaseTest, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(EachTool, Phase4ReleaseTest, ::testing::Range(0, 8),
+                         testing_support::NumberedName{"Tool"});
 
 }  // namespace
 }  // namespace phase4test

@@ -35,6 +35,36 @@ function(validate root)
   endforeach()
   run_checked(${APPSTREAMCLI} validate --no-net ${root}/share/metainfo/${PS_APP_ID}.metainfo.xml)
   run_checked(${DESKTOP_FILE_VALIDATE} ${root}/share/applications/${PS_APP_ID}.desktop)
+  # The window's class is the binary's name: a dock matches the window to its menu entry.
+  file(STRINGS ${root}/share/applications/${PS_APP_ID}.desktop wm_class REGEX "^StartupWMClass=")
+  if(NOT wm_class STREQUAL "StartupWMClass=pretend-surgery")
+    message(FATAL_ERROR "the menu entry's StartupWMClass is \"${wm_class}\"")
+  endif()
+endfunction()
+
+# The man page as help2man wrote it from --help: its sections in their places, no option
+# parser's notation, every option's text set apart from its description.
+function(check_man_page root)
+  execute_process(COMMAND gzip -dc ${root}/share/man/man6/pretend-surgery.6.gz
+                  OUTPUT_VARIABLE man RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the man page in ${root} cannot be read")
+  endif()
+  set(at -1)
+  foreach(section ".SH DESCRIPTION" ".SS \"Keys:\"" ".SH OPTIONS" ".SH \"EXIT STATUS\""
+                  ".SH FILES")
+    string(FIND "${man}" "\n${section}\n" here)
+    if(here LESS_EQUAL at)
+      message(FATAL_ERROR "the man page's ${section} is missing or out of place:\n${man}")
+    endif()
+    set(at ${here})
+  endforeach()
+  foreach(noise "TEXT" "INT" "FLOAT" "BOOLEAN" ".HP")
+    string(FIND "${man}" "${noise}" here)
+    if(NOT here EQUAL -1)
+      message(FATAL_ERROR "the man page holds \"${noise}\":\n${man}")
+    endif()
+  endforeach()
 endfunction()
 
 # The menu entry's command line, with the test's headless options after it, run from an empty

@@ -24,6 +24,12 @@ foreach(p IN LISTS paths)
     message(FATAL_ERROR "${deb} installs outside /usr: ${p}")
   endif()
 endforeach()
+# Who answers for it, and the page opener the store buttons need.
+execute_process(COMMAND ${DPKG_DEB} -f ${deb} Maintainer Recommends OUTPUT_VARIABLE fields)
+if(NOT fields MATCHES "Maintainer: [^<\n]+ <[^@>]+@[^>]+>" OR fields MATCHES "@example\\."
+   OR NOT fields MATCHES "Recommends: [^\n]*xdg-utils")
+  message(FATAL_ERROR "${deb}'s control fields:\n${fields}")
+endif()
 run_checked(${DPKG_DEB} -x ${deb} ${WORK}/root)
 validate(${WORK}/root/usr)
 play_menus(${WORK}/root/usr)

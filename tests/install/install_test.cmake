@@ -4,6 +4,7 @@ file(REMOVE_RECURSE ${WORK})
 run_checked(${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix)
 expect_files(${WORK}/prefix)
 validate(${WORK}/prefix)
+check_man_page(${WORK}/prefix)
 play_menus(${WORK}/prefix)
 
 # The binary alone, with no pack anywhere it looks: the player is told in the window (a dialog

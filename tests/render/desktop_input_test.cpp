@@ -208,6 +208,7 @@ TEST(DesktopInput, InAWiderWindowTheBarsTakeNoTouchAndADragStaysOnThePicture) {
                     {Type::Down, 384, 512}});
 }
 
+// Plain Enter presses with the keys' pointer instead (pointer_input_test.cpp).
 TEST(DesktopInput, F11AndAltEnterAskForFullScreenAndPlainEnterDoesNot) {
   struct Case {
     SDL_Keycode key;
@@ -225,7 +226,7 @@ TEST(DesktopInput, F11AndAltEnterAskForFullScreenAndPlainEnterDoesNot) {
     e.key.keysym.mod = c.mod;
     translateEvent(e, s, out);
     EXPECT_EQ(s.toggleFullscreen, c.toggles) << SDL_GetKeyName(c.key) << " " << c.mod;
-    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(out.empty(), c.key != SDLK_RETURN || c.mod != 0);
   }
 }
 

@@ -40,4 +40,14 @@ CommandResult runCommand(const std::string& command);
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 
+// A value-parameterised test named by its number, e.g. "Seed3" (the suite's test names stay
+// short and say what differs).
+struct NumberedName {
+  const char* prefix;
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return prefix + std::to_string(info.param);
+  }
+};
+
 }  // namespace testing_support

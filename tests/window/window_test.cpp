@@ -1,11 +1,14 @@
-// The desktop window under a real X server (the suite runs this under Xvfb): bars keep the
-// picture's shape when the window changes shape, touches map exactly into the picture, F11
-// toggles full screen and the windowed size is what is remembered, and the in-game dialog takes
-// Enter, Escape and clicks while the game hears none of them.
+// The desktop window under a real X server (the suite runs this under Xvfb, with no window
+// manager): bars keep the picture's shape when the window changes shape, touches map exactly
+// into the picture, F11 toggles full screen (the window really covers the screen and comes back,
+// the picture laid out for what it really is) and the windowed size is what is remembered, and
+// the in-game dialog takes Enter, Escape and clicks while the game hears none of them.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "desktop/desktop_backend.h"
@@ -64,12 +67,11 @@ class WindowTest : public testing_support::EngineTest {
       return p.width == w && p.height == h;
     });
   }
-  bool fullscreen() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
   void waitForFullscreen(bool on) {
     pollUntil([&] {
       int w = 0;
       SDL_GL_GetDrawableSize(window, &w, nullptr);
-      return fullscreen() == on && backend->windowPrefs().fullscreen == on && (w == 1280) == on;
+      return backend->windowPrefs().fullscreen == on && (w == 1280) == on;
     });
   }
   void push(SDL_Event e) {
@@ -130,6 +132,25 @@ class WindowTest : public testing_support::EngineTest {
   std::vector<int> answers;
 };
 
+// The window's size as the X server has it, asked of xdotool (not of SDL, whose own idea of it
+// is what is being checked).
+SDL_Point shownSize(SDL_Window* window) {
+  std::string title = "window-test-" + std::to_string(getpid());
+  SDL_SetWindowTitle(window, title.c_str());
+  std::string command =
+      "xdotool search --name '^" + title + "$' getwindowgeometry --shell %@ 2>/dev/null";
+  SDL_Point size{0, 0};
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char line[128];
+    while (std::fgets(line, sizeof line, p)) {
+      std::sscanf(line, "WIDTH=%d", &size.x);
+      std::sscanf(line, "HEIGHT=%d", &size.y);
+    }
+    pclose(p);
+  }
+  return size;
+}
+
 int brightness(const engine::Image& img, int x, int y) {
   const uint8_t* p = img.pixel(x, y);
   return (p[0] + p[1] + p[2]) / 3;
@@ -160,15 +181,18 @@ TEST_F(WindowTest, ATallerWindowPutsTheBarsAboveAndBelow) {
 }
 
 TEST_F(WindowTest, F11TogglesFullScreenAndTheWindowedSizeIsWhatIsRemembered) {
-  resize(700, 900);
+  resize(400, 900);
   key(SDLK_F11);
   waitForFullscreen(true);
-  EXPECT_TRUE(fullscreen());
   desktop::WindowPrefs full = backend->windowPrefs();
   EXPECT_TRUE(full.fullscreen);
-  EXPECT_EQ(full.width, 700);
+  EXPECT_EQ(full.width, 400);
   EXPECT_EQ(full.height, 900);
-  // Full screen keeps the picture's shape too: the screen is 1280 x 1024.
+  // No window manager runs here: the window itself covers the 1280 x 1024 screen, and the
+  // picture keeps its shape in it.
+  SDL_Point shown = shownSize(window);
+  EXPECT_EQ(shown.x, 1280);
+  EXPECT_EQ(shown.y, 1024);
   auto img = frame();
   ASSERT_TRUE(img);
   EXPECT_EQ(img->width, 1280);
@@ -176,9 +200,57 @@ TEST_F(WindowTest, F11TogglesFullScreenAndTheWindowedSizeIsWhatIsRemembered) {
   EXPECT_GT(brightness(*img, 640, 512), 245);
   key(SDLK_RETURN, KMOD_LALT);
   waitForFullscreen(false);
-  EXPECT_FALSE(fullscreen());
   EXPECT_FALSE(backend->windowPrefs().fullscreen);
+  // Back in its 400 x 900 window, the whole picture, with bars above and below (3:4 in 400 wide
+  // is 533 high).
+  shown = shownSize(window);
+  EXPECT_EQ(shown.x, 400);
+  EXPECT_EQ(shown.y, 900);
+  img = frame();
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->width, 400);
+  EXPECT_EQ(img->height, 900);
+  for (int y : {100, 170}) EXPECT_LT(brightness(*img, 200, y), 10) << y;
+  for (int y : {190, 450, 710}) EXPECT_GT(brightness(*img, 200, y), 245) << y;
+  for (int x : {2, 397}) EXPECT_GT(brightness(*img, x, 450), 245) << x;
   EXPECT_TRUE(events.empty());  // the game hears neither key
+}
+
+// A gamepad plugged in (a virtual one, through SDL's game controller API as a real pad comes):
+// its stick moves the pointer, which is drawn over the picture, and A presses there.
+TEST_F(WindowTest, AGamepadMovesThePointerDrawnOverThePictureAndPressesWithA) {
+  backend->waitForNextFrame(0);  // the pads are looked for once a frame shows
+  int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                         SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+  pollUntil([&] { return SDL_GameControllerFromInstanceID(id) != nullptr; });
+  SDL_Joystick* pad = SDL_JoystickFromInstanceID(id);
+  ASSERT_NE(pad, nullptr) << "the backend opened the pad";
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  for (int i = 0; i < 10; ++i) {  // ten frames at full speed: 80 points to the right
+    SDL_PumpEvents();
+    backend->pollInput(events);
+  }
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  SDL_PumpEvents();
+  backend->pollInput(events);
+  EXPECT_TRUE(events.empty()) << "moving alone touches nothing";
+  // The ring's dark rim around the pointer at (464, 512), in the 600 x 800 window.
+  auto img = frame();
+  ASSERT_TRUE(img);
+  auto px = [](float design) { return static_cast<int>(design * 600 / 768.f); };
+  EXPECT_LT(brightness(*img, px(464 + 32), 400), 120);
+  EXPECT_GT(brightness(*img, px(464), 400), 245) << "its middle shows the picture";
+  EXPECT_GT(brightness(*img, px(384), 400), 245) << "where it was is picture again";
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_PumpEvents();
+  backend->pollInput(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, Type::Down);
+  EXPECT_NEAR(events[0].x, 464, 0.01);
+  EXPECT_NEAR(events[0].y, 512, 0.01);
+  SDL_JoystickDetachVirtual(device);
 }
 
 TEST_F(WindowTest, TheDialogIsDrawnOverThePictureAndTakesEnterAndEscapeAsNo) {
