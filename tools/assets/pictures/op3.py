@@ -546,10 +546,19 @@ def tray(c, p):
 
 
 # ---------------------------------------------------------------- the final picture
-@picture('Ph3_Final_bg.png', 768, 1024, 'a cheerful sunny backdrop with rays, balloons and confetti',
-         'full screen (scaled 1.25 along y in the 0.8 layer)', stretch=None)
+# 56 px taller than the window, as the room is: the operation's layer is moved down, and the
+# extra sky and floor cover the window's top and bottom edges there.
+FINAL_PAD = 28
+
+
+@picture('Ph3_Final_bg.png', 768, 1024 + 2 * FINAL_PAD,
+         'a cheerful sunny backdrop with rays, balloons and confetti, and a green floor the boy stands on',
+         'full screen and 56 px taller (scaled 1.25 along y in the 0.8 layer moved down: no bare edge); '
+         'the floor lies under the boy\'s shoes', stretch=None)
 def final_bg(c, p):
-    c.rect(0, 0, 768, 1024, fill=c.rad('#fff7c9', '#ffc27a', cx=0.7, cy=0.6, r=0.9), stroke=None)
+    o = FINAL_PAD
+    c.rect(0, 0, 768, 1024 + 2 * o, fill=c.rad('#fff7c9', '#ffc27a', cx=0.7, cy=0.6, r=0.9), stroke=None)
+    m = c.begin()
     for i in range(16):
         a = math.radians(i * 22.5)
         c.poly([(540, 620), (540 + 1200 * math.cos(a), 620 + 1200 * math.sin(a)),
@@ -558,11 +567,15 @@ def final_bg(c, p):
     for i in range(40):
         c.rect(rnd.uniform(0, 768), rnd.uniform(0, 1024), 10, 18, r=3,
                fill=rnd.choice((CORAL, MINT, SKY, LAV, LEMON, PINK)), stroke=None, rot=rnd.uniform(0, 180))
-    for x, y, col in ((120, 300, CORAL), (220, 220, SKY), (90, 170, MINT)):
+    for x, y, col in ((120, 360, CORAL), (220, 280, SKY), (90, 230, MINT)):   # below the level button
         c.line(x, y + 60, x + 20, y + 260, stroke=OUT, sw=2)
         c.ellipse(x, y, 46, 56, fill=c.rad(WHITE, col, cx=0.35, cy=0.3), sw=4)
     c.poly(star_points(200, 520, 90, 40), fill=c.rad('#fff3a6', GOLD), sw=5)
     c.path(heart_path(200, 524, 56, 50), fill=HEART, stroke=WHITE, sw=3)
+    # the floor: its top a little above the boy's shoes
+    c.path('M-10,1012 Q384,990 778,1012 L778,1090 L-10,1090 Z', fill=c.lin('#b8f0c8', '#7fd8a0'), sw=4)
+    c.path('M30,1024 Q384,1006 738,1024', fill=None, stroke=WHITE, sw=4, op=0.5)
+    c.end(m, tr='translate(0 %d)' % o)
 
 
 def final_boy(closed):
