@@ -1,4 +1,5 @@
-// Phase1 played from its first tool to its end on the virtual clock, and the end's exit.
+// Phase1 played from its first tool to its end on the virtual clock: the end's exit, and the patient
+// asleep from the mask to the end.
 #include "engine/core/director.h"
 #include "phase1_fixture.h"
 
