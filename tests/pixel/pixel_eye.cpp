@@ -12,11 +12,11 @@ namespace pixeleye {
 namespace {
 
 constexpr int kCoarse = 4;
-constexpr float kOpaque = 0.9f;  // pixels of a picture compared: the nearly opaque ones
 
 // Box-averaged reduction of straight colour by `k` (coverage weighted).
 Look reduce(const Look& in, int k) {
   Look out;
+  out.solid = in.solid;
   out.w = std::max(1, in.w / k);
   out.h = std::max(1, in.h / k);
   const size_t n = static_cast<size_t>(out.w) * out.h;
@@ -68,7 +68,7 @@ Look fromImage(const engine::Image& img) {
   return l;
 }
 
-// Mean squared difference of `pic`'s opaque pixels placed at (x, y) of `on`, counting only
+// Mean squared difference of `pic`'s solid pixels placed at (x, y) of `on`, counting only
 // those inside it; a place that shows too little of the picture does not count.
 float difference(const Look& pic, const Look& on, int x, int y) {
   double sum = 0;
@@ -77,7 +77,7 @@ float difference(const Look& pic, const Look& on, int x, int y) {
     const int fy = y + j;
     for (int i = 0; i < pic.w; ++i) {
       const size_t p = static_cast<size_t>(j) * pic.w + i;
-      if (pic.a[p] < kOpaque) continue;
+      if (pic.a[p] < pic.solid) continue;
       ++wanted;
       const int fx = x + i;
       if (fx < 0 || fy < 0 || fx >= on.w || fy >= on.h) continue;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class Player {
   bool followOne(double limit);
   int hintsFollowed() const { return followed_; }
   int aimed() const { return aimed_; }
+  int carries() const { return carries_; }
 
  private:
   struct HandSeen {
@@ -45,12 +47,17 @@ class Player {
   // For a tool carried straight from the tray: the offset that puts its working end, as drawn,
   // on the middle of the target seen near where the hint ended; zero when none is seen.
   engine::Vec2 aim(const std::vector<Sample>& stroke);
+  // The working end of the tool drawn in the hand at `finger`, if the player sees one.
+  std::optional<engine::Vec2> seeWorkingEnd(engine::Vec2 finger);
+  // The middle of the ring or marker seen nearest `expected`.
+  std::optional<engine::Vec2> seeTarget(engine::Vec2 expected);
 
   pixeleye::Eye& eye_;
   Style style_;
   pixeleye::Look hand_, pressedHand_;
   int followed_ = 0;
-  int aimed_ = 0;
+  int carries_ = 0;  // tools carried straight from the tray
+  int aimed_ = 0;    // of them, those put on a target seen
 };
 
 // Steps one frame of game logic without drawing (the eyes draw when they look).

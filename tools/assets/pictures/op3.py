@@ -2,7 +2,7 @@
 powder, the insect popup, the examination read-outs, the twelve tools and the final picture."""
 import math
 import random
-from registry import add, picture, area, hand_tool, icon, working_end, SQUASH
+from registry import add, picture, area, hand_tool, icon, working_end, part, SQUASH
 from style import *
 import op1
 
@@ -246,6 +246,15 @@ def ghost_of(draw, **kw):
     return g
 
 
+GHOST_RING_R = 30
+
+
+def ghost_ring(name, gx, gy):
+    """Records the dashed ring of a see-through hint picture: a target a player looks for."""
+    r = GHOST_RING_R + 4
+    part(name, 'target ring', (gx - r, gy - r, gx + r, gy + r))
+
+
 def placed_tool(draw, gx, gy, ghost=False):
     def d(c, p):
         m = c.begin()
@@ -254,7 +263,8 @@ def placed_tool(draw, gx, gy, ghost=False):
         if ghost:
             # a dashed ring where the working end goes; nothing around the picture's edge, so the
             # ghost shows as the tool itself and not as a box on the patient
-            ring = 'M%s,%s a30,30 0 1,0 60,0 a30,30 0 1,0 -60,0' % (f(gx - 30), f(gy))
+            r = GHOST_RING_R
+            ring = 'M%s,%s a%s,%s 0 1,0 %s,0 a%s,%s 0 1,0 %s,0' % (f(gx - r), f(gy), r, r, 2 * r, r, r, -2 * r)
             for col, w in ((WHITE, 7), (SKY_D, 4)):
                 c.path(ring, fill=None, stroke=col, sw=w, op=0.9, extra=' stroke-dasharray="10 7"')
     return d
@@ -268,6 +278,7 @@ working_end('Ph3_ToolUse_1.png', (106.5, 36.7, 166.5, 96.7))    # the chest piec
 add('Ph3_Tool_1_Hint.png', 195, 417, placed_tool(t_steth_hang, 136.5, 66.7, ghost=True),
     'a see-through stethoscope with a dashed ring on its chest piece: where to listen', 'same size as the stethoscope, drawn where it '
     'will rest')
+ghost_ring('Ph3_Tool_1_Hint.png', 136.5, 66.7)
 icon('Ph3_Tool_1.png', (-125, -36, 36, 250), t_steth_hang, 'panel icon: the stethoscope')
 
 
@@ -289,6 +300,7 @@ add('Ph3_ToolUse_3.png', 317, 403, placed_tool(t_probe, 253.6, 64.5), 'in the ha
 working_end('Ph3_ToolUse_3.png', (223.6, 34.5, 283.6, 94.5))    # the probe head
 add('Ph3_Tool_3_Hint.png', 317, 403, placed_tool(t_probe, 253.6, 64.5, ghost=True),
     'a see-through scanner probe with a dashed ring on its head: where to scan', 'same size as the probe, drawn where it rests')
+ghost_ring('Ph3_Tool_3_Hint.png', 253.6, 64.5)
 icon('Ph3_Tool_3.png', (-240, -50, 40, 250), t_probe, 'panel icon: the scanner probe')
 
 
