@@ -16,8 +16,8 @@ constexpr int kChildTag = 111;
 constexpr float kReadingTime = 4.0f;
 constexpr float kReadingHandOver = 4.5f;
 
-// The meter's readings are pictures drawn for its read-out window, in the pack's bold digits and
-// turned as the window is; they lie on the window's middle.
+// The meters' readings are pictures drawn for their read-out windows, in the pack's bold digits
+// (the arm meter's turned as its window is); they lie on the windows' middles.
 std::string meterReading(const char* value) {
   return std::string("Ph1_MeterReading_") + value + ".png";
 }
@@ -100,9 +100,10 @@ bool HeartOperation::turnKnob(const KnobValues& v) {
 
 void HeartOperation::dressReadout(Sprite& tool) {
   Size s = tool.getContentSize();
-  auto label = createLabelSystem(&tool, "68", "Arial", s.width / 2, s.height - 35, 25,
-                                 Color3B::black(), kChildTag);
-  label->setVisible(false);
+  // On the middle of the thermometer's read-out window, near its top.
+  auto reading = createSprite(&tool, "Ph1_ThermoReading_68.png", {s.width / 2, s.height - 42}, 1);
+  reading->setTag(kChildTag);
+  reading->setVisible(false);
 }
 
 void HeartOperation::readoutRule(const ReadingValues& v) {

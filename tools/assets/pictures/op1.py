@@ -1060,6 +1060,13 @@ def thermo_pic(c, p):
     c.end(m, tr='translate(%s %s)' % (f(p.vw / 2), f(p.vh / 2 + 22)))
 
 
+@picture('Ph1_ThermoReading_68.png', 60, 45, 'the forehead thermometer\'s reading "68" in bold dark digits',
+         'lies on the middle of the read-out window of Ph1_ToolUse_3.png (75, 188 in it); 60 x 36 on screen, '
+         'inside the window')
+def thermo_reading(c, p):
+    c.text(p.vw / 2, p.vh / 2 + 9, '68', size=25, fill=OUT, stroke=None, sw=0)
+
+
 add('Ph1_ToolUse_3.png', 150, 230, thermo_pic, 'in the hand: a white forehead thermometer with a green read-out '
     'window', 'the read-out window is at the top, where the game writes the reading')
 working_end('Ph1_ToolUse_3.png', (29, 2, 121, 90))     # the head, held to the forehead
