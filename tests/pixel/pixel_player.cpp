@@ -219,13 +219,16 @@ std::optional<Vec2> Player::seeTarget(Vec2 expected) {
       step(kGlanceEvery);
       eye_.look();
     }
-    // Round where it was expected first (of two alike, the near one), then anywhere, coarser.
+    // Round where it was expected first (of two alike, the near one); then, if none shows
+    // there, anywhere, with every third ring size.
     const Vec2 e = Eye::toFrame(expected);
-    for (size_t k = 0; k < targets().size(); ++k) {
-      const Look& t = targets()[k];
-      const Rect near(e.x - 80 - t.w / 2.0f, e.y - 80 - t.h / 2.0f, 160, 160);
-      for (const Rect& area : {near, Rect()}) {
-        if (area.size.width <= 0 && k % 3 != 0) continue;
+    for (bool anywhere : {false, true}) {
+      if (anywhere && target) break;
+      for (size_t k = 0; k < targets().size(); ++k) {
+        const Look& t = targets()[k];
+        if (anywhere && k % 3 != 0) continue;
+        const Rect area =
+            anywhere ? Rect() : Rect(e.x - 80 - t.w / 2.0f, e.y - 80 - t.h / 2.0f, 160, 160);
         Seen s = eye_.find(t, area);
         const Vec2 at = centreOf(s, t);
         if (s.score <= kTargetSeen && at.distance(expected) < nearest) {
