@@ -1,8 +1,12 @@
 // Two players who judge by what the screen shows, not by the scene graph. The hint follower
 // finds the hint hand in the drawn frames (where it is, and whether it is pressed: smaller),
 // watches one showing and makes the same gesture. The aimer watches the hint the same way, but
-// where the hint carries a tool straight to a target it puts the tool where it looks right: the
-// working end it sees drawn (assets/parts.tsv) on the middle of the ring or marker it sees.
+// where the hint carries a tool straight to a target it puts the tool where it looks right: it
+// knows the tool in its hand by the whole in-hand picture drawn over its finger, and puts that
+// picture's working end (assets/parts.tsv), where it is drawn, on the middle of the ring or
+// marker it sees nearest where the hint's tool went. Seeing no tool or no target, it copies the
+// hint. PIXEL_PLAYER_TRACE=1 prints what it saw; PIXEL_PLAYER_FRAMES=DIR keeps each frame it
+// aimed by.
 #pragma once
 
 #include <memory>
