@@ -136,6 +136,8 @@ void HeartOperation::bandageRule(float delayOut, float hold) {
   removeToolAndArea();
   iconBack(tool);
   toolCompleteFeedback(bandage->getPosition());
+  // He wakes as the tray's last tool leaves, before the celebration.
+  runAction(Sequence::create(DelayTime::create(delayOut), CallFunc::create([this] { wakeUp(); })));
   finishOperation(tool, delayOut);
 }
 

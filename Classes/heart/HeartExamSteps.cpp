@@ -1,5 +1,7 @@
 // The heart operations' examination steps on the closed chest: the progress bar, the heart
 // meter, the cuff and its knob, the read-out, the arm meter and the syringe.
+#include <string>
+
 #include "actions/ImageChange.h"
 #include "engine/actions/actions.h"
 #include "heart/HeartOperation.h"
@@ -13,6 +15,14 @@ namespace {
 constexpr int kChildTag = 111;
 constexpr float kReadingTime = 4.0f;
 constexpr float kReadingHandOver = 4.5f;
+
+// The meters' readings are pictures drawn for their read-out windows, in the pack's bold digits
+// (the arm meter's turned as its window is); they lie on the windows' middles.
+std::string meterReading(const char* value) {
+  return std::string("Ph1_MeterReading_") + value + ".png";
+}
+
+constexpr Vec2 kReadingAt{68, 84};
 }  // namespace
 
 void HeartOperation::progressBarRule(const ReadingValues& v) {
@@ -29,6 +39,7 @@ void HeartOperation::progressBarRule(const ReadingValues& v) {
                                     ProgressTo::create(0, 0)));
   }
   removeMarker(0);
+  fallAsleep();
   restTool(v.restAt, kReadingTime);
   iconBack(tool, kReadingTime);
   handOver(tool, kReadingHandOver);
@@ -89,9 +100,10 @@ bool HeartOperation::turnKnob(const KnobValues& v) {
 
 void HeartOperation::dressReadout(Sprite& tool) {
   Size s = tool.getContentSize();
-  auto label = createLabelSystem(&tool, "68", "Arial", s.width / 2, s.height - 35, 25,
-                                 Color3B::black(), kChildTag);
-  label->setVisible(false);
+  // On the middle of the thermometer's read-out window, near its top.
+  auto reading = createSprite(&tool, "Ph1_ThermoReading_68.png", {s.width / 2, s.height - 42}, 1);
+  reading->setTag(kChildTag);
+  reading->setVisible(false);
 }
 
 void HeartOperation::readoutRule(const ReadingValues& v) {
@@ -107,10 +119,10 @@ void HeartOperation::readoutRule(const ReadingValues& v) {
 }
 
 void HeartOperation::dressArmMeter(Sprite& tool) {
-  auto label = createLabelSystem(&tool, "132", "Arial", 70, 90, 40, Color3B::black(), kChildTag);
-  label->setRotation(25);
-  label->setVisible(false);
-  keep(lblMeterValue, "lblMeterValue", label);
+  auto reading = createSprite(&tool, meterReading("121"), kReadingAt, 1);
+  reading->setTag(kChildTag);
+  reading->setVisible(false);
+  keep(imgMeterReading, "imgMeterReading", reading);
 }
 
 void HeartOperation::armMeterRule(const ArmMeterValues& v) {
@@ -124,15 +136,12 @@ void HeartOperation::armMeterRule(const ArmMeterValues& v) {
   if (Sprite* t = takeToolFromHand())
     t->runAction(Sequence::create(MoveTo::create(0.3f, v.restAt), DelayTime::create(1.0f),
                                   RemoveSelf::create()));
-  if (Label* label = lblMeterValue.get()) {
-    label->setVisible(true);
-    auto say = [this](const char* text) {
-      return CallFunc::create([this, text] {
-        if (Label* l = lblMeterValue.get()) l->setString(text);
-      });
-    };
-    label->runAction(Sequence::create(say("121"), DelayTime::create(0.2f), say("150"),
-                                      DelayTime::create(0.2f), say("145")));
+  if (Sprite* reading = imgMeterReading.get()) {
+    reading->setVisible(true);
+    reading->runAction(
+        Sequence::create(ImageChange::create(meterReading("121")), DelayTime::create(0.2f),
+                         ImageChange::create(meterReading("150")), DelayTime::create(0.2f),
+                         ImageChange::create(meterReading("145"))));
   }
   if (Sprite* blood = imgTool4Blood.get()) blood->setVisible(true);
   // SelectedTool stays on the meter until the arm goes; the gate covers the time.

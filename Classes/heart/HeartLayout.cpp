@@ -27,7 +27,29 @@ std::shared_ptr<ProgressTimer> createBar(Node* parent, const char* file, Vec2 at
   return bar;
 }
 
+// Wait 1.5 s, eyes closed for 0.2 s, wait 3 s, and again.
+std::shared_ptr<RepeatForever> blinking() {
+  return RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Show::create(),
+                                                DelayTime::create(0.2f), Hide::create(),
+                                                DelayTime::create(3.0f)));
+}
+
 }  // namespace
+
+void HeartOperation::fallAsleep() {
+  if (Sprite* blink = imgBodyBlink.get()) {
+    blink->stopAllActions();
+    blink->setVisible(false);
+  }
+  setShown(imgBodyAsleep, true);
+}
+
+void HeartOperation::wakeUp() {
+  Sprite* asleep = imgBodyAsleep.get();
+  if (!asleep || !asleep->isVisible()) return;
+  asleep->setVisible(false);
+  if (Sprite* blink = imgBodyBlink.get()) blink->runAction(blinking());
+}
 
 void HeartOperation::createLayout() {
   layout_ = heartLayout();
@@ -39,10 +61,11 @@ void HeartOperation::createLayout() {
   keep(imgBody, "imgBody", createSprite(this, "Ph1_body.png", L.body, 1));
   auto blink = createSprite(this, "Ph1_body1.png", L.body, 10);
   blink->setVisible(false);
-  blink->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.5f), Show::create(),
-                                                          DelayTime::create(0.2f), Hide::create(),
-                                                          DelayTime::create(3.0f))));
+  blink->runAction(blinking());
   keep(imgBodyBlink, "imgBodyBlink", blink);
+  auto asleep = createSprite(this, "Ph1_bodyAsleep.png", L.body, 10);
+  asleep->setVisible(false);
+  keep(imgBodyAsleep, "imgBodyAsleep", asleep);
   createPanel("Ph1_Panel.png", L.panel, 30, panelHomes(), panelIcons());
   createWorkingPictures();
 }

@@ -134,6 +134,10 @@ class HeartOperation : public operation::OperationScene {
   operation::ToolRow lotionRow(float hold);
   operation::ToolRow bandageRow(float delayOut, float hold);
 
+  // --- the patient sleeps from the breathing mask until the operation is over
+  void fallAsleep();
+  void wakeUp();
+
   // --- tools 0 to 5
   void progressBarRule(const ReadingValues& v);
   void heartMeterRule(const ReadingValues& v);
@@ -186,7 +190,8 @@ class HeartOperation : public operation::OperationScene {
 
   // --- the heart operations' own members (names as the game's design uses them)
   engine::Handle<engine::Sprite> imgPillow, imgBody, imgBodyBlink;
-  engine::Handle<engine::Label> lblMeterValue;
+  engine::Handle<engine::Sprite> imgBodyAsleep;    // eyes shut and mouth at rest, from mask to end
+  engine::Handle<engine::Sprite> imgMeterReading;  // the number tool 4 shows, a picture
   engine::Handle<engine::Sprite> imgProgressBack;
   engine::Handle<engine::ProgressTimer> progressBar;
   engine::Handle<engine::Sprite> imgHeartMeter, imgPlacedTool2, imgTool4Hand, imgTool4Blood;

@@ -63,7 +63,7 @@ TEST_F(Phase1Test, Tool4MustReachItsSmallSquare) {
   EXPECT_TRUE(pic("imgTool4Blood")->isVisible());
   EXPECT_FALSE(p1().touchEnabled());
   seconds(0.5);
-  EXPECT_EQ(named<engine::Label>("lblMeterValue")->getString(), "145");
+  EXPECT_EQ(named<engine::Sprite>("imgMeterReading")->getFileName(), "Ph1_MeterReading_145.png");
   seconds(1.0);
   EXPECT_FALSE(pic("imgTool4Hand")->isVisible());
   EXPECT_EQ(p1().selectedTool(), -1);

@@ -82,7 +82,7 @@ TEST_F(Phase2Test, Tool4KeepsItsSelectionUntilTheArmGoesAndTouchesAreShut) {
   seconds(0.15);
   EXPECT_EQ(p2().selectedTool(), -1);
   EXPECT_FALSE(pic("imgTool4Hand")->isVisible());
-  EXPECT_EQ(named<engine::Label>("lblMeterValue"), nullptr);  // it went with the tool picture
+  EXPECT_EQ(named<engine::Sprite>("imgMeterReading"), nullptr);  // it went with the tool picture
 }
 
 TEST_F(Phase2Test, TheProgressBarIsBackAtZeroAndHiddenFourSecondsAfter) {

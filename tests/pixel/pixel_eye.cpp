@@ -12,11 +12,11 @@ namespace pixeleye {
 namespace {
 
 constexpr int kCoarse = 4;
-constexpr float kOpaque = 0.9f;  // pixels of a picture compared: the nearly opaque ones
 
 // Box-averaged reduction of straight colour by `k` (coverage weighted).
 Look reduce(const Look& in, int k) {
   Look out;
+  out.solid = in.solid;
   out.w = std::max(1, in.w / k);
   out.h = std::max(1, in.h / k);
   const size_t n = static_cast<size_t>(out.w) * out.h;
@@ -68,26 +68,36 @@ Look fromImage(const engine::Image& img) {
   return l;
 }
 
-// Mean squared difference of `pic`'s opaque pixels placed at (x, y) of `on`, counting only
-// those inside it; a place that shows too little of the picture does not count.
-float difference(const Look& pic, const Look& on, int x, int y) {
-  double sum = 0;
-  int n = 0, wanted = 0;
-  for (int j = 0; j < pic.h; ++j) {
-    const int fy = y + j;
+// The solid pixels of a picture: where each lies in it.
+struct Solid {
+  int i, j;
+  size_t p;
+};
+
+std::vector<Solid> solidPixels(const Look& pic) {
+  std::vector<Solid> out;
+  for (int j = 0; j < pic.h; ++j)
     for (int i = 0; i < pic.w; ++i) {
       const size_t p = static_cast<size_t>(j) * pic.w + i;
-      if (pic.a[p] < kOpaque) continue;
-      ++wanted;
-      const int fx = x + i;
-      if (fx < 0 || fy < 0 || fx >= on.w || fy >= on.h) continue;
-      const size_t f = static_cast<size_t>(fy) * on.w + fx;
-      const float dr = pic.r[p] - on.r[f], dg = pic.g[p] - on.g[f], db = pic.b[p] - on.b[f];
-      sum += dr * dr + dg * dg + db * db;
-      ++n;
+      if (pic.a[p] >= pic.solid) out.push_back({i, j, p});
     }
+  return out;
+}
+
+// Mean squared difference of `pic`'s solid pixels placed at (x, y) of `on`, counting only
+// those inside it; a place that shows too little of the picture does not count.
+float difference(const Look& pic, const std::vector<Solid>& solid, const Look& on, int x, int y) {
+  double sum = 0;
+  int n = 0;
+  for (const Solid& s : solid) {
+    const int fx = x + s.i, fy = y + s.j;
+    if (fx < 0 || fy < 0 || fx >= on.w || fy >= on.h) continue;
+    const size_t f = static_cast<size_t>(fy) * on.w + fx;
+    const float dr = pic.r[s.p] - on.r[f], dg = pic.g[s.p] - on.g[f], db = pic.b[s.p] - on.b[f];
+    sum += dr * dr + dg * dg + db * db;
+    ++n;
   }
-  if (n == 0 || n * 2 < wanted) return 1e9f;
+  if (n == 0 || n * 2 < static_cast<int>(solid.size())) return 1e9f;
   return static_cast<float>(sum / n);
 }
 
@@ -151,6 +161,7 @@ Seen Eye::find(const Look& pic, engine::Rect area) const {
   if (pic.w == 0 || !frame_) return best;
   if (area.size.width <= 0) area = engine::Rect(-pic.w / 2.0f, -pic.h / 2.0f, kFrameW, kFrameH);
   const Look small = reduce(pic, kCoarse);
+  const std::vector<Solid> smallSolid = solidPixels(small), fullSolid = solidPixels(pic);
   struct Place {
     int x, y;
     float score;
@@ -162,7 +173,7 @@ Seen Eye::find(const Look& pic, engine::Rect area) const {
   const int cy1 = static_cast<int>(std::ceil(area.getMaxY() / kCoarse));
   for (int y = cy0; y <= cy1; ++y)
     for (int x = cx0; x <= cx1; ++x)
-      places.push_back({x, y, difference(small, coarseFrame_, x, y)});
+      places.push_back({x, y, difference(small, smallSolid, coarseFrame_, x, y)});
   const size_t keep = std::min<size_t>(3, places.size());
   std::partial_sort(places.begin(), places.begin() + keep, places.end(),
                     [](const Place& a, const Place& b) { return a.score < b.score; });
@@ -170,7 +181,7 @@ Seen Eye::find(const Look& pic, engine::Rect area) const {
   for (size_t k = 0; k < keep; ++k)
     for (int y = places[k].y * kCoarse - kCoarse; y <= places[k].y * kCoarse + kCoarse; ++y)
       for (int x = places[k].x * kCoarse - kCoarse; x <= places[k].x * kCoarse + kCoarse; ++x) {
-        const float s = difference(pic, full, x, y);
+        const float s = difference(pic, fullSolid, full, x, y);
         if (s < best.score) best = {static_cast<float>(x), static_cast<float>(y), s};
       }
   return best;

@@ -18,6 +18,7 @@ namespace pixeleye {
 struct Look {
   int w = 0, h = 0;
   std::vector<float> r, g, b, a;
+  float solid = 0.9f;  // the pixels compared: those at least this opaque
 };
 
 // Where a picture was found: its top-left corner in frame pixels and how well it matched

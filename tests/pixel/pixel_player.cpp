@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/director.h"
 #include "engine/core/events.h"
+#include "engine/io/image_decoder.h"
 #include "picture_parts.h"
 
 namespace pixelplayer {
@@ -28,62 +30,79 @@ constexpr int kWatchEvery = 3;      // frames between two looks while the hand s
 constexpr int kWaitEvery = 20;      // frames between two looks while waiting for it
 constexpr float kHandSeen = 0.06f;  // the hand matches at most this badly
 constexpr float kTargetSeen = 0.05f;
-constexpr float kEndSeen = 0.02f;
+constexpr float kToolSeen = 0.08f;
+// A ring pulses, so the player holds the tool still and looks for its target a few times.
+constexpr int kTargetGlances = 6;
+constexpr int kGlanceEvery = 10;      // frames between two glances: six cover a whole pulse
+constexpr float kTargetReach = 320;   // design points from where it was expected, at most
+constexpr float kTargetClose = 60;    // a target this near needs no second glance
 constexpr float kLayerSquash = 0.8f;  // the scenes' layers are scaled by 0.8 along y
 // What the player knows of the hint hand's picture: where its fingertip is.
 constexpr Vec2 kFingertip{0.33f, 0.94f};
 constexpr float kPressed = 0.8f;
 constexpr float kTray = 280;  // design points: the tools' tray lies below
 
-// The working ends of the pack's in-hand pictures, cut out of them: what the aimer looks for
-// near its finger.
-struct End {
+// The pack's in-hand pictures that name a working end: what the aimer may find in its hand, the
+// whole picture as the screen shows it, and where in it the working end is drawn.
+struct Carried {
   std::string picture;
   Look look;
+  Vec2 end;  // the working end's middle, in frame pixels from the look's top-left
 };
 
-const std::vector<End>& workingEnds() {
-  static const std::vector<End> ends = [] {
-    std::vector<End> out;
+const std::vector<Carried>& carriedTools() {
+  static const std::vector<Carried> tools = [] {
+    std::vector<Carried> out;
     for (const auto& [name, box] : pictureparts::every("working end")) {
-      const float x = box.getMinX(), y = box.getMinY(), w = box.size.width, h = box.size.height;
-      Look whole = Eye::picture(name, 1, kLayerSquash);
-      if (whole.w == 0) continue;
-      // The box in node space (from the bottom-left) to frame pixels of the shown picture.
+      Look look = Eye::picture(name, 1, kLayerSquash);
+      if (look.w == 0) continue;
+      // Node space (pixels from the bottom-left) to frame pixels of the shown picture.
       const float sx = 0.5f, sy = 0.5f * kLayerSquash;
-      const int x0 = std::max(0, static_cast<int>(x * sx));
-      const int x1 = std::min(whole.w, static_cast<int>((x + w) * sx));
-      const int pictureH = whole.h;
-      const int y0 = std::max(0, pictureH - static_cast<int>((y + h) * sy));
-      const int y1 = std::min(pictureH, pictureH - static_cast<int>(y * sy));
-      if (x1 - x0 < 2 || y1 - y0 < 2) continue;
-      End e{name, {}};
-      e.look.w = x1 - x0;
-      e.look.h = y1 - y0;
-      for (int j = y0; j < y1; ++j)
-        for (int i = x0; i < x1; ++i) {
-          const size_t s = static_cast<size_t>(j) * whole.w + i;
-          e.look.r.push_back(whole.r[s]);
-          e.look.g.push_back(whole.g[s]);
-          e.look.b.push_back(whole.b[s]);
-          e.look.a.push_back(whole.a[s]);
-        }
-      out.push_back(std::move(e));
+      const Vec2 end{box.getMidX() * sx, look.h - box.getMidY() * sy};
+      out.push_back({name, std::move(look), end});
     }
     return out;
   }();
-  return ends;
+  return tools;
 }
 
-// The targets as the screen shows them: the marker pulses between 1 and 1.1, the ring between
-// 0.3 and 0.8.
+// The part `box` (node space of the picture, from its bottom-left) of a picture shown as `whole`.
+Look cutOut(const Look& whole, const Rect& box) {
+  const float sx = 0.5f, sy = 0.5f * kLayerSquash;
+  const int x0 = std::max(0, static_cast<int>(box.getMinX() * sx));
+  const int x1 = std::min(whole.w, static_cast<int>(box.getMaxX() * sx));
+  const int y0 = std::max(0, whole.h - static_cast<int>(box.getMaxY() * sy));
+  const int y1 = std::min(whole.h, whole.h - static_cast<int>(box.getMinY() * sy));
+  Look out;
+  out.w = std::max(0, x1 - x0);
+  out.h = std::max(0, y1 - y0);
+  for (int j = y0; j < y1; ++j)
+    for (int i = x0; i < x1; ++i) {
+      const size_t s = static_cast<size_t>(j) * whole.w + i;
+      out.r.push_back(whole.r[s]);
+      out.g.push_back(whole.g[s]);
+      out.b.push_back(whole.b[s]);
+      out.a.push_back(whole.a[s]);
+    }
+  return out;
+}
+
+// The targets as the screen shows them: the marker pulses between 1 and 1.1; the ring between
+// 0.3 and 0.8 of the design's scale, which the tall screen makes up to 0.9; the see-through hints'
+// dashed rings stand still, drawn a little transparent.
 const std::vector<Look>& targets() {
   static const std::vector<Look> looks = [] {
     std::vector<Look> out;
     for (float s : {1.0f, 1.05f, 1.1f})
       out.push_back(Eye::picture("Indication.png", s, s * kLayerSquash));
-    for (float s = 0.3f; s < 0.85f; s += 0.1f)
+    // A ring's band is thin at this size: steps finer than a frame pixel of its radius.
+    for (float s = 0.3f; s < 0.97f; s += 0.02f)
       out.push_back(Eye::picture("RoundIndication.png", s, s * kLayerSquash));
+    for (const auto& [name, box] : pictureparts::every("target ring")) {
+      Look ring = cutOut(Eye::picture(name, 1, kLayerSquash), box);
+      ring.solid = 0.85f;
+      if (ring.w > 2 && ring.h > 2) out.push_back(std::move(ring));
+    }
     return out;
   }();
   return looks;
@@ -165,48 +184,78 @@ std::vector<Sample> Player::watch() {
   return seen;
 }
 
+std::optional<Vec2> Player::seeWorkingEnd(Vec2 finger) {
+  eye_.look();
+  if (const char* dir = std::getenv("PIXEL_PLAYER_FRAMES")) {
+    const engine::Image& img = eye_.frame();
+    engine::writePngFile(std::string(dir) + "/aim" + std::to_string(carries_) + ".png", img.width,
+                         img.height, img.rgba.data(), nullptr);
+  }
+  // The in-hand picture that best matches what is drawn over the finger (its top-left no further
+  // than its size up and left of it). The tool held scores under 0.06, any other over 0.12.
+  const Vec2 f = Eye::toFrame(finger);
+  Seen best;
+  const Carried* tool = nullptr;
+  for (const Carried& c : carriedTools()) {
+    Seen s = eye_.find(c.look, Rect(f.x - c.look.w, f.y - c.look.h, c.look.w, c.look.h));
+    if (s.score < best.score) {
+      best = s;
+      tool = &c;
+    }
+  }
+  if (std::getenv("PIXEL_PLAYER_TRACE"))
+    std::fprintf(stderr, "t=%.2f finger %.0f,%.0f tool %s score %.4f\n",
+                 Director::getInstance()->getTime(), finger.x, finger.y,
+                 tool ? tool->picture.c_str() : "-", best.score);
+  if (!tool || best.score > kToolSeen) return std::nullopt;
+  return Eye::toDesign({best.x + tool->end.x, best.y + tool->end.y});
+}
+
+std::optional<Vec2> Player::seeTarget(Vec2 expected) {
+  std::optional<Vec2> target;
+  float nearest = kTargetReach;
+  for (int glance = 0; glance < kTargetGlances && nearest > kTargetClose; ++glance) {
+    if (glance > 0) {
+      step(kGlanceEvery);
+      eye_.look();
+    }
+    // Round where it was expected first (of two alike, the near one); then, if none shows
+    // there, anywhere, with every third ring size.
+    const Vec2 e = Eye::toFrame(expected);
+    for (bool anywhere : {false, true}) {
+      if (anywhere && target) break;
+      for (size_t k = 0; k < targets().size(); ++k) {
+        const Look& t = targets()[k];
+        if (anywhere && k % 3 != 0) continue;
+        const Rect area =
+            anywhere ? Rect() : Rect(e.x - 80 - t.w / 2.0f, e.y - 80 - t.h / 2.0f, 160, 160);
+        Seen s = eye_.find(t, area);
+        const Vec2 at = centreOf(s, t);
+        if (s.score <= kTargetSeen && at.distance(expected) < nearest) {
+          nearest = at.distance(expected);
+          target = at;
+        }
+      }
+    }
+  }
+  if (std::getenv("PIXEL_PLAYER_TRACE"))
+    std::fprintf(stderr, "  target %s at %.0f,%.0f (expected %.0f,%.0f)\n",
+                 target ? "seen" : "not seen", target ? target->x : 0, target ? target->y : 0,
+                 expected.x, expected.y);
+  return target;
+}
+
 Vec2 Player::aim(const std::vector<Sample>& stroke) {
   const Vec2 finger = stroke.front().at;  // where the finger is now, the tool in it
-  eye_.look();
-  // The working end drawn nearest the finger's reach.
-  const Vec2 f = Eye::toFrame(finger);
-  Seen bestEnd;
-  const End* end = nullptr;
-  for (const End& e : workingEnds()) {
-    const Rect area(f.x - 140 - e.look.w / 2.0f, f.y - 140 - e.look.h / 2.0f, 280, 280);
-    Seen s = eye_.find(e.look, area);
-    if (s.score < bestEnd.score) {
-      bestEnd = s;
-      end = &e;
-    }
-  }
-  if (std::getenv("PIXEL_PLAYER_TRACE"))
-    std::fprintf(stderr, "t=%.2f finger %.0f,%.0f end %s score %.4f\n",
-                 Director::getInstance()->getTime(), finger.x, finger.y,
-                 end ? end->picture.c_str() : "-", bestEnd.score);
-  if (!end || bestEnd.score > kEndSeen) return {};
-  const Vec2 endNow = centreOf(bestEnd, end->look);
-  const Vec2 offset = endNow - finger;  // the working end from the finger, as drawn
-  // The target: near where the hint's own carried tool ended.
-  const Vec2 predicted = Eye::toFrame(stroke.back().at + offset);
-  Seen bestTarget;
-  const Look* target = nullptr;
-  for (const Look& t : targets()) {
-    const Rect area(predicted.x - 80 - t.w / 2.0f, predicted.y - 80 - t.h / 2.0f, 160, 160);
-    Seen s = eye_.find(t, area);
-    if (s.score < bestTarget.score) {
-      bestTarget = s;
-      target = &t;
-    }
-  }
-  if (std::getenv("PIXEL_PLAYER_TRACE"))
-    std::fprintf(stderr, "  target score %.4f at %.0f,%.0f (hint end %.0f,%.0f + %.0f,%.0f)\n",
-                 bestTarget.score, target ? centreOf(bestTarget, *target).x : 0,
-                 target ? centreOf(bestTarget, *target).y : 0, stroke.back().at.x,
-                 stroke.back().at.y, offset.x, offset.y);
-  if (!target || bestTarget.score > kTargetSeen) return {};
+  ++carries_;
+  const std::optional<Vec2> end = seeWorkingEnd(finger);
+  if (!end) return {};
+  const Vec2 offset = *end - finger;  // the working end from the finger, as drawn
+  // The target nearest where the hint's own carried tool ended.
+  const std::optional<Vec2> target = seeTarget(stroke.back().at + offset);
+  if (!target) return {};
   ++aimed_;
-  return centreOf(bestTarget, *target) - offset - stroke.back().at;
+  return *target - offset - stroke.back().at;
 }
 
 void Player::play(std::vector<Sample> showing) {

@@ -45,10 +45,11 @@ TEST_P(PixelPlayerTest, FinishesTheOperationJudgingByThePixels) {
   const double started = engine::Director::getInstance()->getTime();
   ASSERT_TRUE(player.followUntilScene("LevelScreen", kOperationLimit))
       << phase << " unfinished after " << player.hintsFollowed() << " hints";
-  std::printf("%s: %s done in %.1f s of game time, %d hints, %d tools aimed by sight\n",
-              c.style == Player::Style::AimsTheTool ? "aimer" : "hint follower", phase.c_str(),
-              engine::Director::getInstance()->getTime() - started, player.hintsFollowed(),
-              player.aimed());
+  std::printf(
+      "%s: %s done in %.1f s of game time, %d hints, %d of %d carried tools aimed by sight\n",
+      c.style == Player::Style::AimsTheTool ? "aimer" : "hint follower", phase.c_str(),
+      engine::Director::getInstance()->getTime() - started, player.hintsFollowed(), player.aimed(),
+      player.carries());
   if (c.style == Player::Style::AimsTheTool) {
     EXPECT_GT(player.aimed(), 0);
   }
@@ -59,21 +60,12 @@ std::string name(const testing::TestParamInfo<Case>& info) {
          std::string("Phase") + std::to_string(info.param.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperation, PixelPlayerTest,
-                         testing::Values(Case{1, Player::Style::FollowsTheHand},
-                                         Case{2, Player::Style::FollowsTheHand},
-                                         Case{3, Player::Style::FollowsTheHand},
-                                         Case{4, Player::Style::FollowsTheHand}),
-                         name);
-
-// The aimer does not yet tell its own tool's working end from look-alikes on the screen, nor
-// find the pulsing targets reliably: run it by hand (--gtest_also_run_disabled_tests) until it
-// does.
-INSTANTIATE_TEST_SUITE_P(DISABLED_EveryOperation, PixelPlayerTest,
-                         testing::Values(Case{1, Player::Style::AimsTheTool},
-                                         Case{2, Player::Style::AimsTheTool},
-                                         Case{3, Player::Style::AimsTheTool},
-                                         Case{4, Player::Style::AimsTheTool}),
-                         name);
+INSTANTIATE_TEST_SUITE_P(
+    EveryOperation, PixelPlayerTest,
+    testing::Values(Case{1, Player::Style::FollowsTheHand}, Case{2, Player::Style::FollowsTheHand},
+                    Case{3, Player::Style::FollowsTheHand}, Case{4, Player::Style::FollowsTheHand},
+                    Case{1, Player::Style::AimsTheTool}, Case{2, Player::Style::AimsTheTool},
+                    Case{3, Player::Style::AimsTheTool}, Case{4, Player::Style::AimsTheTool}),
+    name);
 
 }  // namespace

@@ -15,14 +15,17 @@ area('common')
          'painting at 0.3 (48 px) sweeps check points 25 apart easily, and the button box stays clear of the '
          'top-left bug of the insect popup; mint with cards, unlike the lilac tiles of "more apps"')
 def level(c, p):
-    cx, cy = p.vw / 2, p.vh / 2
-    button(c, cx, cy, 56, MINT, MINT_D)
+    # drawn a little small and low: the picture's top lies 10 px above the window's
+    cx, cy = p.vw / 2, p.vh / 2 + 4
+    outer = c.begin()
+    button(c, 0, 0, 56, MINT, MINT_D)
     for rot, dx, face in ((-16, -8, '#cfe4ff'), (10, 8, WHITE)):
         m = c.begin()
         c.rect(-17, -23, 34, 46, r=7, fill=face, sw=3.5)
         if face == WHITE:
             c.path(heart_path(0, -1, 22, 20), fill=HEART, stroke=None)
-        c.end(m, tr='translate(%s %s) rotate(%s)' % (f(cx + dx), f(cy + 2), f(rot)))
+        c.end(m, tr='translate(%s %s) rotate(%s)' % (f(dx), f(2), f(rot)))
+    c.end(outer, tr='translate(%s %s) scale(0.89)' % (f(cx), f(cy)))
 
 
 @picture('Indication.png', 100, 125, 'pulsing target marker: coral ring with a white centre and a bright dot',

@@ -137,7 +137,8 @@ def ms_bg(c, p):
 @picture('MS_title.png', 440, 260, 'the title "Pretend Surgery" in round bold letters with a heart',
          'hangs from its top edge at the top right of the menu')
 def ms_title(c, p):
-    title(c, 240, 100, 0.9)
+    # the title spans 480 x 200 at its own size: the heart badge to the sparkle
+    title(c, 218, 95, 0.88)
 
 
 def mascot(closed):
@@ -158,10 +159,14 @@ def char2(c, p):
     little_doctor(c, p.vw / 2, 20, closed=True)
 
 
-def round_btn(face, dark, glyph):
+def round_btn(face, dark, glyph, at_edge=False):
+    """`at_edge`: the button stands with its picture's right edge at the window's, so it is drawn
+    a little smaller and left of the middle, clear of the edge."""
     def d(c, p):
         cx, cy = p.vw / 2, p.vh / 2
         r = min(cx, cy) - 8
+        if at_edge:
+            cx, r = cx - 8, r - 5
         button(c, cx, cy, r, face, dark)
         glyph(c, cx, cy, r)
     return d
@@ -199,13 +204,14 @@ def g_more(c, x, y, r):
 
 add('MS_play.png', 210, 262, round_btn(MINT, MINT_D, g_play), 'a big round green play button',
     'a 210 px button: the easiest thing on the menu to hit')
-add('MS_SoundON.png', 120, 150, round_btn(SKY, SKY_D, g_sound(True)), 'round blue music button: a speaker with '
-    'sound waves (music on)', '120 px round buttons stacked 150 apart at the right edge')
-add('MS_SoundOFF.png', 120, 150, round_btn('#b4bfcc', '#8894a3', g_sound(False)), 'the music button greyed, a '
+add('MS_SoundON.png', 120, 150, round_btn(SKY, SKY_D, g_sound(True), at_edge=True), 'round blue music button: a speaker with '
+    'sound waves (music on)', '120 px round buttons stacked 150 apart at the right edge, each drawn 94 px wide and 16 px clear '
+    'of the window\'s edge')
+add('MS_SoundOFF.png', 120, 150, round_btn('#b4bfcc', '#8894a3', g_sound(False), at_edge=True), 'the music button greyed, a '
     'speaker with a cross (music off)', 'same size as MS_SoundON.png')
-add('MS_RateUs.png', 120, 150, round_btn(LEMON, GOLD_D, g_star), 'round yellow button with a white star: rate the game',
+add('MS_RateUs.png', 120, 150, round_btn(LEMON, GOLD_D, g_star, at_edge=True), 'round yellow button with a white star: rate the game',
     '120 px round button')
-add('MS_MoreApp.png', 120, 150, round_btn(LAV, LAV_D, g_more), 'round lilac button with four tiles: more games',
+add('MS_MoreApp.png', 120, 150, round_btn(LAV, LAV_D, g_more, at_edge=True), 'round lilac button with four tiles: more games',
     '120 px round button')
 
 
@@ -235,10 +241,10 @@ def leg_card(c, cx, cy):
         c.path(smooth_open([knee, (cx + 34, cy + 20), ankle]), fill=None, stroke=col, sw=w - 12)
     c.circle(knee[0] + 2, knee[1], 46, fill=SKIN, stroke=None)
     c.path('M%s,%s q26,-10 40,16' % (f(knee[0] - 6), f(knee[1] - 28)), fill=None, stroke=SKIN_D, sw=5)
-    # shorts over the thigh
-    c.path('M%s,%s L%s,%s L%s,%s L%s,%s Z' % (f(cx - 204), f(cy - 180), f(cx - 40), f(cy - 150),
-                                             f(cx - 50), f(cy - 56), f(cx - 204), f(cy - 66)),
-           fill=c.lin(SHIRT, SHIRT_D), sw=5)
+    # shorts over the thigh, their hip end rounded
+    c.path('M%s,%s L%s,%s L%s,%s L%s,%s Q%s,%s %s,%s Z' % (
+        f(cx - 170), f(cy - 176), f(cx - 40), f(cy - 150), f(cx - 50), f(cy - 56), f(cx - 170), f(cy - 68),
+        f(cx - 226), f(cy - 122), f(cx - 170), f(cy - 176)), fill=c.lin(SHIRT, SHIRT_D), sw=5)
     # the bandage: three wraps around the shin and a plaster with a red cross
     for k in range(3):
         y = cy - 8 + k * 36
@@ -281,11 +287,12 @@ def card(n):
             germ(c, cx - 40, cy - 10, 36, GREEN, GREEN_D, seed=1)
             germ(c, cx + 50, cy + 30, 30, PURPLE, PURPLE_D, seed=3)
         else:
-            leg_card(c, cx, cy)
+            # the leg drawn a little small, well inside the frame
+            m = c.begin()
+            leg_card(c, cx + 22, cy)
+            c.end(m, tr='translate(%s %s) scale(0.8) translate(%s %s)' % (f(cx), f(cy), f(-cx), f(-cy)))
         c.circle(w - 70, h - 80, 46, fill=c.rad(LEMON, GOLD_D), sw=6)
         c.text(w - 70, h - 62, str(n), size=56, fill=WHITE, stroke=OUT, sw=10)
-        for i in range(n):
-            c.poly(star_points(60 + i * 44, h - 80, 18, 8), fill=GOLD, sw=3)
     return d
 
 
@@ -319,12 +326,15 @@ add('LS_back.png', 120, 150, arrow(-1), 'round coral button with an arrow pointi
 
 
 @picture('Home.png', 130, 162, 'round blue button with a little white house: back to the main menu',
-         '130 px in the top left corner')
+         '130 px in the top left corner, whose top lies 10 px above the window\'s: the button is drawn '
+         'lower in it, so its rim shows whole')
 def home(c, p):
-    cx, cy = p.vw / 2, p.vh / 2
-    button(c, cx, cy, 54, SKY, SKY_D)
-    c.path('M%s,%s l30,-26 l30,26 v28 h-60 z' % (f(cx - 30), f(cy - 2)), fill=WHITE, sw=4)
-    c.rect(cx - 8, cy + 8, 16, 18, r=3, fill=CORAL, sw=3)
+    cx, cy = p.vw / 2, p.vh / 2 + 2
+    m = c.begin()
+    button(c, 0, 0, 54, SKY, SKY_D)
+    c.path('M-30,-2 l30,-26 l30,26 v28 h-60 z', fill=WHITE, sw=4)
+    c.rect(-8, 8, 16, 18, r=3, fill=CORAL, sw=3)
+    c.end(m, tr='translate(%s %s) scale(0.89)' % (f(cx), f(cy)))
 
 
 @picture('Loading_Bgipad.png', 768, 1024, 'a calm blue loading backdrop with soft clouds', stretch=None)
@@ -343,9 +353,10 @@ def loading(c, p):
 # ---------------------------------------------------------------- the grown-ups' gate
 # Shown over the main menu before a store page opens. It lies in the scene, not in the 0.8
 # layer, so its pictures are drawn 1:1.
-@picture('Gate_Panel.png', 600, 820, 'a rounded cream card with a lilac top band and a little padlock: '
+@picture('Gate_Panel.png', 600, 860, 'a rounded cream card with a lilac top band and a little padlock: '
          'the grown-ups\' gate that stands before a store page',
-         'holds the question at its top and the ten number keys below', stretch=None)
+         'holds the question at its top and the ten number keys below, with a margin under the 0 key '
+         '(its middle 340 below the card\'s)', stretch=None)
 def gate_panel(c, p):
     w, h = p.vw, p.vh
     c.path(rrect_path(8, 14, w - 16, h - 22, 44), fill=LAV_D, sw=6)
@@ -363,7 +374,7 @@ def gate_panel(c, p):
 @picture('Gate_Key.png', 120, 120, 'a round white number key with a lilac rim (the number is written on it)',
          '120 px keys 140 apart: easy for a grown-up\'s finger, with room between them', stretch=None)
 def gate_key(c, p):
-    button(c, 60, 60, 52, WHITE, '#ded5ff', ring=LAV)
+    button(c, 60, 58, 48, WHITE, '#ded5ff', ring=LAV)
 
 
 @picture('Gate_Close.png', 96, 96, 'a small round coral button with a white cross: close the gate',

@@ -49,11 +49,11 @@ def room_inside(c):
     c.rect(600, 120, 110, 110, r=22, fill=WHITE, sw=4)
     c.rect(641, 140, 28, 70, r=6, fill=CORAL, stroke=None)
     c.rect(620, 161, 70, 28, r=6, fill=CORAL, stroke=None)
-    # window
-    c.rect(60, 110, 150, 130, r=16, fill=c.lin('#bfe9ff', '#e8f7ff'), sw=4)
-    c.line(135, 112, 135, 238, sw=4)
-    c.line(62, 175, 208, 175, sw=4)
-    c.ellipse(100, 150, 22, 12, fill=WHITE, stroke=None, op=0.9)
+    # a tall window left of the bed, below the level button wherever an operation places the room
+    c.rect(14, 178, 72, 150, r=14, fill=c.lin('#bfe9ff', '#e8f7ff'), sw=4)
+    c.line(50, 180, 50, 326, sw=4)
+    c.line(16, 250, 84, 250, sw=4)
+    c.ellipse(32, 212, 11, 14, fill=WHITE, stroke=None, op=0.9)
     # floor
     c.rect(0, 880, 768, 144, fill=c.lin('#cfe3f5', '#b5d1ea'), stroke=None)
     for x in range(-40, 800, 80):
@@ -88,7 +88,7 @@ def body_frame(p):
     return p.frame((297, 512))
 
 
-def draw_patient(c, p, eyes_closed_only=False):
+def draw_patient(c, p, eyes_closed_only=False, asleep=False):
     P = body_frame(p)
     k = SQUASH
 
@@ -106,6 +106,11 @@ def draw_patient(c, p, eyes_closed_only=False):
             c.ellipse(X, Y, 21, 20, fill=SKIN, stroke=None)
             c.path('M%s,%s q21,14 42,0' % (f(X - 21), f(Y - 2)), fill=None, sw=5)
             c.path('M%s,%s l-7,6 M%s,%s l7,6' % (f(X - 17), f(Y + 5), f(X + 17), f(Y + 5)), fill=None, sw=3)
+        if asleep:
+            # the open smile covered by a small, calm one
+            hX, hY = P(hx, hy)
+            c.rect(hX - 33, hY + 52, 66, 35, r=14, fill=SKIN, stroke=None)
+            smile(c, hX, hY + 62, 34, sw=4.5)
         return
     # blanket over the legs
     path_pts([(190, 345), (400, 330), (610, 345), (625, 10), (175, 10)], fill=c.lin('#c8b8ff', '#a993f2'), sw=5)
@@ -179,6 +184,13 @@ part('Ph1_body.png', 'mouth', mouth_box(find('Ph1_body.png')))
          'same size and position as Ph1_body.png, so the blink lines up')
 def body_blink(c, p):
     draw_patient(c, p, eyes_closed_only=True)
+
+
+@picture('Ph1_bodyAsleep.png', 720, 1000, 'the patient asleep: closed eyes and a small calm smile, drawn to lie '
+         'exactly over the face of Ph1_body.png', 'same size and position as Ph1_body.png; shown from the '
+         'breathing mask until the operation is over')
+def body_asleep(c, p):
+    draw_patient(c, p, eyes_closed_only=True, asleep=True)
 
 
 PILLOW_AT = (388, 875)       # the pillow sprite's place in the heart scenes' coordinates
@@ -574,7 +586,7 @@ ZH = (386, 656)           # zoom heart position (its own layer; the same numbers
 
 
 def zoom_heart_shape(c, p):
-    cx, cy = p.vw / 2, 296
+    cx, cy = p.vw / 2, p.vh / 2
     w, h = 640, 560
     d = heart_path(cx, cy, w, h)
     c.path(d, fill=c.rad('#ff9aab', '#e0405d', cx=0.35, cy=0.3, r=0.8), sw=6)
@@ -595,28 +607,44 @@ def zoom_heart_shape(c, p):
     cheeks(c, cx - 130, cx + 130, cy + 70, 30)
 
 
-@picture('Ph1_ZoomHeart.png', 680, 740, 'the heart seen up close: big, rosy and smiling',
-         '640 wide on screen so the six dirt spots (x 77 to 580) all lie on it')
+# Taller than the heart, so that its vessels end round above it, inside the picture.
+ZOOM_HEART_SIZE = (680, 840)
+
+
+@picture('Ph1_ZoomHeart.png', *ZOOM_HEART_SIZE, 'the heart seen up close: big, rosy and smiling',
+         reason='640 wide on screen so the six dirt spots (x 77 to 580) all lie on it; taller than the '
+         'heart so the vessels end round inside it')
 def zoom_heart(c, p):
     zoom_heart_shape(c, p)
 
 
-@picture('Ph1_ZoomHeartPopup.png', 760, 900, 'a magnifying-glass ring with sparkles around the close-up heart')
+# The ring stands a little above the heart's middle and spans the window, 3 px inside each side and
+# the top: wide enough that the spot at the far left of the heart (x 77) lies inside it, and the
+# tools worked on the spots with it.
+RING_R, RING_W = 370, 22
+RING_UP = 34
+
+
+@picture('Ph1_ZoomHeartPopup.png', 776, 1050, 'a magnifying-glass ring with sparkles around the close-up heart',
+         'centred on the close-up heart\'s place; the ring drawn %d px above it, so it stays inside the '
+         'window while every dirt spot lies inside the ring' % RING_UP)
 def zoom_ring(c, p):
-    cx, cy = p.vw / 2, p.vh / 2
-    c.circle(cx, cy, 356, fill=None, stroke=OUT, sw=28)
-    c.circle(cx, cy, 356, fill=None, stroke=c.lin('#ffe9a6', GOLD_D), sw=20)
-    c.circle(cx, cy, 356, fill=None, stroke=WHITE, sw=4, op=0.6)
-    c.path('M%s,%s A330,330 0 0 1 %s,%s' % (f(cx - 300), f(cy - 140), f(cx - 120), f(cy - 310)), fill=None,
-           stroke=WHITE, sw=12, op=0.5)
+    cx, cy = p.vw / 2 - 2, p.vh / 2 - RING_UP
+    r = RING_R
+    c.circle(cx, cy, r, fill=None, stroke=OUT, sw=RING_W)
+    c.circle(cx, cy, r, fill=None, stroke=c.lin('#ffe9a6', GOLD_D), sw=RING_W - 7)
+    c.circle(cx, cy, r, fill=None, stroke=WHITE, sw=3, op=0.6)
+    c.path('M%s,%s A%s,%s 0 0 1 %s,%s' % (f(cx - 312), f(cy - 146), f(r - 26), f(r - 26), f(cx - 125), f(cy - 322)),
+           fill=None, stroke=WHITE, sw=12, op=0.5)
     for a in (30, 150, 250, 330):
-        r = math.radians(a)
-        sparkle(c, cx + 356 * math.cos(r), cy + 356 * math.sin(r), 20, WHITE)
+        t = math.radians(a)
+        sparkle(c, cx + r * math.cos(t), cy + r * math.sin(t), 18, WHITE)
 
 
-def heart_dirt(kind, seed):
+def heart_dirt(kind, seed, toward=(0, 0)):
+    """`toward`: how far the spot is drawn off its picture's middle (towards the ring's middle)."""
     def d(c, p):
-        cx, cy = p.vw / 2, p.vh / 2
+        cx, cy = p.vw / 2 + toward[0], p.vh / 2 + toward[1]
         if kind == 'goo':
             c.path(blob_path(cx, cy, 34, 30, bumps=6, amp=0.22, seed=seed), fill=c.rad('#d6ff8a', '#7fcf3c'), sw=3.5)
             for i in range(3):
@@ -624,7 +652,9 @@ def heart_dirt(kind, seed):
             eye(c, cx - 10, cy - 2, 6)
             eye(c, cx + 10, cy - 2, 6)
         elif kind == 'crust':
-            c.path(blob_path(cx, cy, 36, 30, bumps=8, amp=0.25, seed=seed), fill=c.rad('#d9a56f', BROWN_D), sw=3.5)
+            rx, ry, amp = (31, 26, 0.18) if toward[0] else (36, 30, 0.25)
+            c.path(blob_path(cx, cy, rx, ry, bumps=8, amp=amp, seed=seed),
+                   fill=c.rad('#d9a56f', BROWN_D), sw=3.5)
             for i in range(5):
                 a = i * 1.3 + seed
                 c.circle(cx + 16 * math.cos(a), cy + 12 * math.sin(a), 4, fill='#7a4c2c', stroke=None)
@@ -641,7 +671,10 @@ def heart_dirt(kind, seed):
 for n, kind, what in (('1', 'goo', 'green slime blob with two tiny eyes'), ('2', 'crust', 'brown crusty dirt'),
                       ('3', 'fuzz', 'purple fuzzy mould with tiny eyes')):
     for m in '12':
-        add('Popup_HeartDirt%s%s.png' % (n, m), 84, 105, heart_dirt(kind, int(n + m)), 'on the close-up heart: a ' + what,
+        # the spot at the heart's far left is drawn a little smaller, towards the ring's middle
+        toward = (6, 1) if n + m == '22' else (0, 0)
+        add('Popup_HeartDirt%s%s.png' % (n, m), 84, 105, heart_dirt(kind, int(n + m), toward),
+            'on the close-up heart: a ' + what,
             'box 84x105 (84 on screen): the cleaning tool only has to touch it, spots lie far apart')
 
 
@@ -839,16 +872,18 @@ EXT_SAW = (-50, -150, 50, 60)
 
 
 def t_suction(c, icon=False):
-    # nozzle at the top left (the working end), tube and squeeze bulb down to the right
-    c.path(smooth_open([(-2, -14), (30, 30), (80, 80)]), fill=None, stroke=OUT, sw=22)
-    c.path(smooth_open([(-2, -14), (30, 30), (80, 80)]), fill=None, stroke='#d8f2ff', sw=14)
-    c.path('M-10,-24 L4,-4', fill=None, stroke=OUT, sw=12)
-    c.path('M-10,-24 L4,-4', fill=None, stroke=STEEL_D, sw=6)
-    c.ellipse(112, 112, 52, 48, fill=c.rad('#9ff0c9', MINT_D), sw=SW, rot=45)
-    shine(c, 96, 96, 14, 8)
+    # the nozzle up top (the working end), the tube down to the squeeze bulb under the finger:
+    # on the spot at the heart's right the bulb hangs inside the ring, not beyond it
+    tube = [(0, -6), (-2, 24), (-4, 48)]
+    c.path(smooth_open(tube), fill=None, stroke=OUT, sw=22)
+    c.path(smooth_open(tube), fill=None, stroke='#d8f2ff', sw=14)
+    c.path('M-1,-26 L0,-4', fill=None, stroke=OUT, sw=12)
+    c.path('M-1,-26 L0,-4', fill=None, stroke=STEEL_D, sw=6)
+    c.ellipse(-4, 84, 36, 40, fill=c.rad('#9ff0c9', MINT_D), sw=SW)
+    shine(c, -16, 70, 12, 7)
 
 
-EXT_SUCTION = (-22, -34, 168, 164)
+EXT_SUCTION = (-42, -34, 34, 126)
 
 
 def t_brush(c, icon=False):
@@ -1025,6 +1060,13 @@ def thermo_pic(c, p):
     c.end(m, tr='translate(%s %s)' % (f(p.vw / 2), f(p.vh / 2 + 22)))
 
 
+@picture('Ph1_ThermoReading_68.png', 60, 45, 'the forehead thermometer\'s reading "68" in bold dark digits',
+         'lies on the middle of the read-out window of Ph1_ToolUse_3.png (75, 188 in it); 60 x 36 on screen, '
+         'inside the window')
+def thermo_reading(c, p):
+    c.text(p.vw / 2, p.vh / 2 + 9, '68', size=25, fill=OUT, stroke=None, sw=0)
+
+
 add('Ph1_ToolUse_3.png', 150, 230, thermo_pic, 'in the hand: a white forehead thermometer with a green read-out '
     'window', 'the read-out window is at the top, where the game writes the reading')
 working_end('Ph1_ToolUse_3.png', (29, 2, 121, 90))     # the head, held to the forehead
@@ -1067,6 +1109,21 @@ add('Ph1_ToolUse_4.png', 200, 240, gluco_pic, 'in the hand: a pink blood sugar m
     'its read-out window is at 70,90, where the game writes the numbers, turned like them; the test strip '
     'reaches the point that counts')
 working_end('Ph1_ToolUse_4.png', (150, 12, 180, 40))   # the test strip's end
+
+
+def meter_reading(value):
+    def d(c, p):
+        m = c.begin()
+        c.text(0, 11, value, size=30, fill=OUT, stroke=None, sw=0)
+        c.end(m, tr='translate(%s %s) rotate(25)' % (f(p.vw / 2), f(p.vh / 2)))
+    return d
+
+
+for value in ('121', '150', '145'):
+    add('Ph1_MeterReading_%s.png' % value, 84, 75, meter_reading(value),
+        'the blood sugar meter\'s reading "%s" in bold dark digits, turned like its read-out window' % value,
+        'lies on the middle of the read-out window of Ph1_ToolUse_4.png (68, 84 in it); 84 x 60 on screen, '
+        'inside the window')
 icon('Ph1_Tool_4.png', (-80, -130, 80, 90), t_gluco, 'panel icon: the blood sugar meter')
 
 tool_pair(5, 'Ph1_ToolUse_5.png', (0.8, 0.3), (-10, 200), EXT_SYR, t_syringe,
@@ -1139,7 +1196,7 @@ tool_pair(12, 'Ph1_ToolUse_12.png', (0.2, 0.6), (150, -90), EXT_FORCEPS, t_force
           kind='forceps', end=FORCEPS_END)
 icon('Ph1_Tool_12.png', EXT_FORCEPS, lambda c, icon=False: t_forceps(c, kind='forceps'), 'panel icon: the tweezers')
 tool_pair(13, 'Ph1_ToolUse_13.png', (0.1, 0.9), (0, 20), EXT_SUCTION, t_suction,
-          'a slime sucker: a nozzle up front and a green squeeze bulb', end=((-3, -14), (10, 12)))
+          'a slime sucker: a nozzle up front and a green squeeze bulb', end=((0, -16), (9, 12)))
 icon('Ph1_Tool_13.png', EXT_SUCTION, t_suction, 'panel icon: the slime sucker')
 tool_pair(14, 'Ph1_ToolUse_14.png', (0.3, 0.7), (-70, 0), EXT_BRUSH, t_brush, 'a little scrubbing brush',
           end=((-69, -8), (35, 26)))

@@ -25,9 +25,9 @@ def zoom_heart2(removed):
     return d
 
 
-add('Ph2_ZoomHeart1.png', 680, 740, zoom_heart2(False), 'the close-up heart with a sore purple patch on its left '
+add('Ph2_ZoomHeart1.png', *op1.ZOOM_HEART_SIZE, zoom_heart2(False), 'the close-up heart with a sore purple patch on its left '
     'side', 'same size and place as Ph1_ZoomHeart.png; the sore patch is where the repair markers point')
-add('Ph2_ZoomHeart2.png', 680, 740, zoom_heart2(True), 'the close-up heart with the sore patch taken out: a small '
+add('Ph2_ZoomHeart2.png', *op1.ZOOM_HEART_SIZE, zoom_heart2(True), 'the close-up heart with the sore patch taken out: a small '
     'dark red gap', 'same size as Ph2_ZoomHeart1.png so the swap stays in place')
 
 

@@ -2,7 +2,7 @@
 powder, the insect popup, the examination read-outs, the twelve tools and the final picture."""
 import math
 import random
-from registry import add, picture, area, hand_tool, icon, working_end, SQUASH
+from registry import add, picture, area, hand_tool, icon, working_end, part, SQUASH
 from style import *
 import op1
 
@@ -246,6 +246,15 @@ def ghost_of(draw, **kw):
     return g
 
 
+GHOST_RING_R = 30
+
+
+def ghost_ring(name, gx, gy):
+    """Records the dashed ring of a see-through hint picture: a target a player looks for."""
+    r = GHOST_RING_R + 4
+    part(name, 'target ring', (gx - r, gy - r, gx + r, gy + r))
+
+
 def placed_tool(draw, gx, gy, ghost=False):
     def d(c, p):
         m = c.begin()
@@ -254,7 +263,8 @@ def placed_tool(draw, gx, gy, ghost=False):
         if ghost:
             # a dashed ring where the working end goes; nothing around the picture's edge, so the
             # ghost shows as the tool itself and not as a box on the patient
-            ring = 'M%s,%s a30,30 0 1,0 60,0 a30,30 0 1,0 -60,0' % (f(gx - 30), f(gy))
+            r = GHOST_RING_R
+            ring = 'M%s,%s a%s,%s 0 1,0 %s,0 a%s,%s 0 1,0 %s,0' % (f(gx - r), f(gy), r, r, 2 * r, r, r, -2 * r)
             for col, w in ((WHITE, 7), (SKY_D, 4)):
                 c.path(ring, fill=None, stroke=col, sw=w, op=0.9, extra=' stroke-dasharray="10 7"')
     return d
@@ -268,6 +278,7 @@ working_end('Ph3_ToolUse_1.png', (106.5, 36.7, 166.5, 96.7))    # the chest piec
 add('Ph3_Tool_1_Hint.png', 195, 417, placed_tool(t_steth_hang, 136.5, 66.7, ghost=True),
     'a see-through stethoscope with a dashed ring on its chest piece: where to listen', 'same size as the stethoscope, drawn where it '
     'will rest')
+ghost_ring('Ph3_Tool_1_Hint.png', 136.5, 66.7)
 icon('Ph3_Tool_1.png', (-125, -36, 36, 250), t_steth_hang, 'panel icon: the stethoscope')
 
 
@@ -289,6 +300,7 @@ add('Ph3_ToolUse_3.png', 317, 403, placed_tool(t_probe, 253.6, 64.5), 'in the ha
 working_end('Ph3_ToolUse_3.png', (223.6, 34.5, 283.6, 94.5))    # the probe head
 add('Ph3_Tool_3_Hint.png', 317, 403, placed_tool(t_probe, 253.6, 64.5, ghost=True),
     'a see-through scanner probe with a dashed ring on its head: where to scan', 'same size as the probe, drawn where it rests')
+ghost_ring('Ph3_Tool_3_Hint.png', 253.6, 64.5)
 icon('Ph3_Tool_3.png', (-240, -50, 40, 250), t_probe, 'panel icon: the scanner probe')
 
 
@@ -546,10 +558,19 @@ def tray(c, p):
 
 
 # ---------------------------------------------------------------- the final picture
-@picture('Ph3_Final_bg.png', 768, 1024, 'a cheerful sunny backdrop with rays, balloons and confetti',
-         'full screen (scaled 1.25 along y in the 0.8 layer)', stretch=None)
+# 56 px taller than the window, as the room is: the operation's layer is moved down, and the
+# extra sky and floor cover the window's top and bottom edges there.
+FINAL_PAD = 28
+
+
+@picture('Ph3_Final_bg.png', 768, 1024 + 2 * FINAL_PAD,
+         'a cheerful sunny backdrop with rays, balloons and confetti, and a green floor the boy stands on',
+         'full screen and 56 px taller (scaled 1.25 along y in the 0.8 layer moved down: no bare edge); '
+         'the floor lies under the boy\'s shoes', stretch=None)
 def final_bg(c, p):
-    c.rect(0, 0, 768, 1024, fill=c.rad('#fff7c9', '#ffc27a', cx=0.7, cy=0.6, r=0.9), stroke=None)
+    o = FINAL_PAD
+    c.rect(0, 0, 768, 1024 + 2 * o, fill=c.rad('#fff7c9', '#ffc27a', cx=0.7, cy=0.6, r=0.9), stroke=None)
+    m = c.begin()
     for i in range(16):
         a = math.radians(i * 22.5)
         c.poly([(540, 620), (540 + 1200 * math.cos(a), 620 + 1200 * math.sin(a)),
@@ -558,11 +579,15 @@ def final_bg(c, p):
     for i in range(40):
         c.rect(rnd.uniform(0, 768), rnd.uniform(0, 1024), 10, 18, r=3,
                fill=rnd.choice((CORAL, MINT, SKY, LAV, LEMON, PINK)), stroke=None, rot=rnd.uniform(0, 180))
-    for x, y, col in ((120, 300, CORAL), (220, 220, SKY), (90, 170, MINT)):
+    for x, y, col in ((120, 360, CORAL), (220, 280, SKY), (90, 230, MINT)):   # below the level button
         c.line(x, y + 60, x + 20, y + 260, stroke=OUT, sw=2)
         c.ellipse(x, y, 46, 56, fill=c.rad(WHITE, col, cx=0.35, cy=0.3), sw=4)
     c.poly(star_points(200, 520, 90, 40), fill=c.rad('#fff3a6', GOLD), sw=5)
     c.path(heart_path(200, 524, 56, 50), fill=HEART, stroke=WHITE, sw=3)
+    # the floor: its top a little above the boy's shoes
+    c.path('M-10,1012 Q384,990 778,1012 L778,1090 L-10,1090 Z', fill=c.lin('#b8f0c8', '#7fd8a0'), sw=4)
+    c.path('M30,1024 Q384,1006 738,1024', fill=None, stroke=WHITE, sw=4, op=0.5)
+    c.end(m, tr='translate(0 %d)' % o)
 
 
 def final_boy(closed):

@@ -27,10 +27,11 @@ def bg4(c, p):
     for x in range(0, 768, 64):
         c.line(x, 760 + o, x, 1024 + 2 * o, stroke='#caa27a', sw=2, op=0.6)
     c.ellipse(384, 930 + o, 330, 70, fill=MINT, sw=4, op=0.9)
-    c.rect(40, 140 + o, 200, 16, r=6, fill=BROWN, sw=4)
+    # the shelf of jars, right of the level button
+    c.rect(160, 140 + o, 200, 16, r=6, fill=BROWN, sw=4)
     for i, col in enumerate((SKY, CORAL, LEMON)):
-        c.rect(60 + i * 60, 86 + o, 44, 54, r=10, fill=col, sw=3.5)
-        c.rect(60 + i * 60, 78 + o, 44, 14, r=5, fill=WHITE, sw=3)
+        c.rect(180 + i * 60, 86 + o, 44, 54, r=10, fill=col, sw=3.5)
+        c.rect(180 + i * 60, 78 + o, 44, 14, r=5, fill=WHITE, sw=3)
     c.rect(600, 90 + o, 120, 150, r=18, fill=WHITE, sw=4)
     c.path(heart_path(660, 165 + o, 70, 62), fill=HEART, stroke=None)
     c.rect(668 - 60, 600 + o, 80, 110, r=12, fill=CORAL, sw=4)
@@ -97,37 +98,44 @@ add('Phase4_Character1.png', 400, 600, character(True), 'closed eyes only, lying
     'same size and position as Phase4_Character.png, so the blink lines up')
 
 
-# The hurt leg in the fourth operation's layer: the thigh leaves the lap at the hip, the knee is
-# turned out, and the shin hangs down along the cut line.
-LEG_HIP = (312, 560)
+# The hurt leg in the fourth operation's layer: the thigh leaves the lap at its left end, where
+# the jeans are rolled up, the knee is turned out, and the shin hangs down along the cut line.
+LEG_HIP = (290, 507)       # in the lap, behind the roll
 LEG_KNEE = (238, 552)
+LEG_CUFF = (266, 507)      # the rolled-up jeans, over the lap's rounded left end, as tall as the lap
 
 
-@picture('Phase4_leg.png', 200, 440, 'his bare right leg: the thigh in jeans coming out of his lap, the jeans '
-         'rolled up above the knee, the shin hanging down, a blue sock',
-         'the shin runs along the cut line (x 229 to 241, y 369 to 523); the thigh starts at the hip, '
-         'in the lap of Phase4_Character.png')
+@picture('Phase4_leg.png', 200, 440, 'his bare right leg: the jeans rolled up into a soft roll at the end of '
+         'his lap, the bare knee turned out, the shin hanging down, a blue sock',
+         'the shin runs along the cut line (x 229 to 241, y 369 to 523); the roll lies over the left end of '
+         'the lap of Phase4_Character.png; the foot stays behind the tray')
 def leg(c, p):
     P = p.frame((247, 429))
     knee = P(*LEG_KNEE)
     shin = [knee, P(232, 470), P(238, 380), P(242, 270)]
-    thigh = [P(*LEG_HIP), P(275, 556), knee]
     c.path(smooth_open(shin), fill=None, stroke=OUT, sw=96)
     c.path(smooth_open(shin), fill=None, stroke=SKIN, sw=88)
     X, Y = P(242, 450)
     c.ellipse(X + 30, Y, 8, 60, fill=SKIN_D, stroke=None, op=0.35)
-    # the thigh in jeans, out of the lap, with the rolled-up cuff above the knee
-    c.path(smooth_open(thigh[:2] + [P(262, 554)]), fill=None, stroke=OUT, sw=92)
-    c.path(smooth_open(thigh[:2] + [P(262, 554)]), fill=None, stroke=JEANS, sw=84)
-    X, Y = P(262, 554)
-    c.path(rrect_path(X - 14, Y - 48, 30, 96, 12), fill=c.lin(JEANS, JEANS_D, 0, 0, 1, 0), sw=5)
+    # the bare thigh from under the roll into the knee: outlined along its top and bottom only
+    (kx, ky), (rx, ry) = knee, P(*LEG_CUFF)
+    half = 36
+    top = 'M%s,%s Q%s,%s %s,%s' % (f(rx), f(ry - half), f((rx + kx) / 2), f(ry - half - 10), f(kx + 12), f(ky - half))
+    bottom = 'M%s,%s Q%s,%s %s,%s' % (f(kx + 12), f(ky + half), f((rx + kx) / 2), f(ry + half - 4), f(rx), f(ry + half))
+    c.path(top + ' L%s,%s' % (f(kx + 12), f(ky + half)) + bottom[bottom.index(' Q'):] + ' Z', fill=SKIN, stroke=None)
+    for edge in (top, bottom):
+        c.path(edge, fill=None, sw=4)
     X, Y = knee
-    c.ellipse(X - 4, Y + 4, 40, 36, fill=SKIN, stroke=None)
     c.path('M%s,%s q-14,10 -8,28' % (f(X - 18), f(Y - 10)), fill=None, stroke=SKIN_D, sw=4)
-    X, Y = P(236, 245)
-    c.path(rrect_path(X - 46, Y - 42, 92, 64, 24), fill=SKY, sw=5)
-    c.ellipse(X - 30, Y + 22, 56, 26, fill=SKY, sw=5)
-    c.line(X - 40, Y - 26, X + 40, Y - 26, stroke=WHITE, sw=4, op=0.7)
+    # the roll of jeans: round at both ends, a fold down it
+    c.path(rrect_path(rx - 17, ry - 50, 34, 100, 17), fill=c.lin(JEANS, JEANS_D, 0, 0, 1, 0), sw=5)
+    c.path('M%s,%s q8,%s 0,%s' % (f(rx - 2), f(ry - 40), f(40), f(80)), fill=None, stroke=JEANS_D, sw=3.5)
+    c.path('M%s,%s q-6,%s 0,%s' % (f(rx - 9), f(ry - 34), f(34), f(68)), fill=None, stroke=WHITE, sw=3, op=0.45)
+    # the foot in its sock, under the tray
+    X, Y = P(240, 245)
+    c.path(rrect_path(X - 42, Y - 42, 84, 64, 24), fill=SKY, sw=5)
+    c.ellipse(X, Y + 22, 44, 24, fill=SKY, sw=5)
+    c.line(X - 36, Y - 26, X + 36, Y - 26, stroke=WHITE, sw=4, op=0.7)
 
 
 def leg_parts():

@@ -18,7 +18,7 @@ class Pic:
         self.vh = self.h * SQUASH if stretch == 'y' else self.h
 
     def svg(self):
-        c = Canvas(self.vw, self.vh)
+        c = Canvas(self.vw, self.vh, (self.h / self.vh) / (self.w / self.vw))
         self.draw(c, self)
         return c.svg(self.w, self.h)
 

@@ -50,8 +50,9 @@ def pts(*p):
 class Canvas:
     """An SVG picture being drawn: collects definitions (gradients, clips) and body elements."""
 
-    def __init__(self, vw, vh):
+    def __init__(self, vw, vh, stretch=1.0):
         self.vw, self.vh = vw, vh
+        self.stretch = stretch  # how much taller than wide a view unit is rendered
         self.defs, self.body, self.n = [], [], 0
 
     # ---- definitions
@@ -171,9 +172,24 @@ class Canvas:
         return self.add('<polyline points="%s"%s/>' % (pts(*p), self._st(fill, stroke, sw, op, e)))
 
     def text(self, x, y, s, size=40, fill=WHITE, stroke=OUT, sw=6, anchor='middle', weight='bold', family='DejaVu Sans'):
+        if anchor == 'middle' and self.stretch != 1.0 and family == 'DejaVu Sans' and weight == 'bold':
+            # rsvg-convert centres a text by its width measured across, not along, a stretched
+            # picture, and so sets it off centre: start it at half its own width instead.
+            x, anchor = x - text_width(s, size) / 2, 'start'
         return self.add('<text x="%s" y="%s" font-family="%s" font-size="%s" font-weight="%s" text-anchor="%s" '
                         'fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" paint-order="stroke">%s</text>'
                         % (f(x), f(y), family, f(size), weight, anchor, fill, stroke or 'none', f(sw), s))
+
+
+# Advance widths of DejaVu Sans Bold, in thousandths of the font size, for the letters the pack
+# writes; any other letter counts as an average one.
+BOLD_ADVANCE = dict(P=733, r=493, e=678, t=478, n=711, d=715, S=720, u=712, g=715, y=652,
+                    **{str(i): 696 for i in range(10)})
+
+
+def text_width(s, size):
+    """The advance of `s` set in DejaVu Sans Bold at `size`."""
+    return sum(BOLD_ADVANCE.get(ch, 680) for ch in s) * size / 1000.0
 
 
 # ---------------------------------------------------------------- path helpers
