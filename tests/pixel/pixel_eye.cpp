@@ -13,30 +13,33 @@ namespace {
 
 constexpr int kCoarse = 4;
 
-// Box-averaged reduction of straight colour by `k` (coverage weighted).
-Look reduce(const Look& in, int k) {
+// A w x h look whose cell (x, y) is the coverage-weighted mean of straight colour over the
+// source box box(x, y) gives (x0, x1, y0, y1, ends excluded).
+template <class Box>
+Look averaged(const Look& in, int w, int h, Box box) {
   Look out;
   out.solid = in.solid;
-  out.w = std::max(1, in.w / k);
-  out.h = std::max(1, in.h / k);
-  const size_t n = static_cast<size_t>(out.w) * out.h;
+  out.w = w;
+  out.h = h;
+  const size_t n = static_cast<size_t>(w) * h;
   out.r.assign(n, 0);
   out.g.assign(n, 0);
   out.b.assign(n, 0);
   out.a.assign(n, 0);
-  for (int y = 0; y < out.h; ++y)
-    for (int x = 0; x < out.w; ++x) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const auto [x0, x1, y0, y1] = box(x, y);
       float r = 0, g = 0, b = 0, a = 0;
-      for (int j = 0; j < k; ++j)
-        for (int i = 0; i < k; ++i) {
-          const size_t s = static_cast<size_t>(y * k + j) * in.w + (x * k + i);
+      for (int j = y0; j < y1; ++j)
+        for (int i = x0; i < x1; ++i) {
+          const size_t s = static_cast<size_t>(j) * in.w + i;
           r += in.r[s] * in.a[s];
           g += in.g[s] * in.a[s];
           b += in.b[s] * in.a[s];
           a += in.a[s];
         }
-      const size_t d = static_cast<size_t>(y) * out.w + x;
-      out.a[d] = a / (k * k);
+      const size_t d = static_cast<size_t>(y) * w + x;
+      out.a[d] = a / static_cast<float>((x1 - x0) * (y1 - y0));
       if (a > 0) {
         out.r[d] = r / a;
         out.g[d] = g / a;
@@ -44,6 +47,17 @@ Look reduce(const Look& in, int k) {
       }
     }
   return out;
+}
+
+struct Span {
+  int x0, x1, y0, y1;
+};
+
+// Box-averaged reduction of straight colour by `k` (coverage weighted).
+Look reduce(const Look& in, int k) {
+  return averaged(in, std::max(1, in.w / k), std::max(1, in.h / k), [k](int x, int y) {
+    return Span{x * k, x * k + k, y * k, y * k + k};
+  });
 }
 
 Look fromImage(const engine::Image& img) {
@@ -120,40 +134,16 @@ void Eye::look() {
 Look Eye::picture(const std::string& file, float sx, float sy) {
   std::string why;
   auto img = engine::decodePngFile(std::string(PS_SOURCE_DIR) + "/assets/DATA/" + file, &why);
-  Look out;
-  if (!img) return out;
+  if (!img) return {};
   const Look src = fromImage(*img);
   // Frame pixels are two design points.
-  out.w = std::max(1, static_cast<int>(std::lround(src.w * sx / 2)));
-  out.h = std::max(1, static_cast<int>(std::lround(src.h * sy / 2)));
-  const size_t n = static_cast<size_t>(out.w) * out.h;
-  out.r.assign(n, 0);
-  out.g.assign(n, 0);
-  out.b.assign(n, 0);
-  out.a.assign(n, 0);
-  for (int y = 0; y < out.h; ++y)
-    for (int x = 0; x < out.w; ++x) {
-      const int x0 = x * src.w / out.w, x1 = std::max(x0 + 1, (x + 1) * src.w / out.w);
-      const int y0 = y * src.h / out.h, y1 = std::max(y0 + 1, (y + 1) * src.h / out.h);
-      float r = 0, g = 0, b = 0, a = 0;
-      for (int j = y0; j < y1; ++j)
-        for (int i = x0; i < x1; ++i) {
-          const size_t s = static_cast<size_t>(j) * src.w + i;
-          r += src.r[s] * src.a[s];
-          g += src.g[s] * src.a[s];
-          b += src.b[s] * src.a[s];
-          a += src.a[s];
-        }
-      const size_t d = static_cast<size_t>(y) * out.w + x;
-      const float count = static_cast<float>((x1 - x0) * (y1 - y0));
-      out.a[d] = a / count;
-      if (a > 0) {
-        out.r[d] = r / a;
-        out.g[d] = g / a;
-        out.b[d] = b / a;
-      }
-    }
-  return out;
+  const int w = std::max(1, static_cast<int>(std::lround(src.w * sx / 2)));
+  const int h = std::max(1, static_cast<int>(std::lround(src.h * sy / 2)));
+  return averaged(src, w, h, [&src, w, h](int x, int y) {
+    const int x0 = x * src.w / w, y0 = y * src.h / h;
+    return Span{x0, std::max(x0 + 1, (x + 1) * src.w / w), y0,
+                std::max(y0 + 1, (y + 1) * src.h / h)};
+  });
 }
 
 Seen Eye::find(const Look& pic, engine::Rect area) const {
