@@ -14,10 +14,33 @@ Texture::Texture(std::shared_ptr<const Image> image, std::string name, bool plac
   if (image_) {
     width_ = image_->width;
     height_ = image_->height;
-    opaque_ = image_->opaque;
-    content_ = image_->content;
+    adopt(*image_);
   }
   if (content_.w < 0 || content_.h < 0) content_ = {0, 0, width_, height_};
+}
+
+Texture::Texture(std::string name, int width, int height, PendingPixels pending, ImageSource source)
+    : id_(nextId()),
+      pending_(std::make_unique<PendingPixels>(std::move(pending))),
+      source_(std::move(source)),
+      name_(std::move(name)),
+      width_(width),
+      height_(height),
+      content_{0, 0, width, height} {}
+
+void Texture::adopt(const Image& image) const {
+  opaque_ = image.opaque;
+  content_ = image.content;
+  if (content_.w < 0 || content_.h < 0) content_ = {0, 0, width_, height_};
+}
+
+void Texture::settle() const {
+  PendingPixels::Settled s = pending_->take();
+  pending_.reset();
+  image_ = std::move(s.image);
+  placeholder_ = s.placeholder;
+  if (placeholder_) source_ = nullptr;
+  if (image_) adopt(*image_);
 }
 
 Texture::Texture(std::shared_ptr<const Image> image, std::string name, ImageSource source)
@@ -34,6 +57,7 @@ Texture::Texture(int width, int height, std::string name)
       content_{0, 0, width, height} {}
 
 std::shared_ptr<const Image> Texture::image() const {
+  settled();
   if (image_ || renderTarget_ || !source_) return image_;
   auto again = source_();
   // A file changed under us is no picture of this texture's size and kept box.
@@ -44,10 +68,13 @@ std::shared_ptr<const Image> Texture::image() const {
 }
 
 void Texture::uploaded() {
+  settled();
   if (source_) image_.reset();
 }
 
 size_t Texture::bytes() const {
+  // Pixels still coming are being decoded to their full size elsewhere.
+  if (pending_) return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
   size_t pixels = static_cast<size_t>(content_.w) * static_cast<size_t>(content_.h) * 4;
   return (image_ ? image_->rgba.size() : 0) + (glName ? pixels : 0);
 }

@@ -1,7 +1,7 @@
 // The texture cache; failed names are remembered so each is logged once.
 #include "engine/render/texture_cache.h"
 
-#include <system_error>
+#include <chrono>
 
 #include "engine/io/asset_manifest.h"
 #include "engine/io/file_utils.h"
@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "render/picture_decoding.h"
 
 namespace engine {
 namespace {
@@ -62,10 +63,10 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   std::string why;
   std::shared_ptr<Image> img;
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
-    Decoded d = it->second.decoded.get();
+    const Decoded& d = it->second.decoded.get();
     if (it->second.path == path) {
-      img = std::move(d.image);
-      why = std::move(d.why);
+      img = d.image;
+      why = d.why;
     }
     prefetched_.erase(it);
   }
@@ -94,21 +95,82 @@ void TextureCache::setDecodeAhead(bool on) {
   decodeAhead() = on;
 }
 
+std::shared_future<TextureCache::Decoded> TextureCache::decodeStarted(const std::string& name,
+                                                                      const std::string& path) {
+  if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+    auto decoded = it->second.decoded;
+    bool same = it->second.path == path;
+    prefetched_.erase(it);
+    if (same) return decoded;
+  }
+  return pictures::decodeElsewhere(path);
+}
+
 void TextureCache::prefetch(const std::string& name) {
   if (!decodeAhead()) return;
   if (textures_.count(name) || failed_.count(name) || prefetched_.count(name)) return;
   auto* files = FileUtils::getInstance();
   if (!files->isFileExist(name)) return;  // said when it is asked for
   std::string path = files->fullPathForFilename(name);
-  auto decode = [path] {
-    Decoded d;
-    d.image = decodePngFile(path, &d.why);
-    return d;
+  auto decoded = pictures::decodeElsewhere(path);
+  // No thread to be had: the picture decodes when it is asked for.
+  if (decoded.valid()) prefetched_[name] = {path, std::move(decoded)};
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+  for (const std::string& name : names) prefetch(name);
+}
+
+// The pixels come from a decoding thread; the size the file and the pack agree on stands
+// meanwhile, so that pixels that fail to come give the placeholder the pack's size calls for.
+std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name) {
+  auto size = manifestPictureSize(name);
+  if (!size) return nullptr;
+  std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+  if (path.empty()) return nullptr;
+  auto header = pictures::pngSize(path);
+  if (!header || header->width != size->width || header->height != size->height) return nullptr;
+  auto decoded = decodeStarted(name, path);
+  if (!decoded.valid()) return nullptr;
+  const int w = size->width, h = size->height;
+  PendingPixels pending;
+  pending.ready = [decoded] {
+    return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   };
-  try {
-    prefetched_[name] = {path, std::async(std::launch::async, decode)};
-  } catch (const std::system_error&) {
-    // No thread to be had: the picture decodes when it is asked for.
+  pending.take = [decoded, name, w, h] {
+    const Decoded& d = decoded.get();
+    if (d.image && d.image->width == w && d.image->height == h)
+      return PendingPixels::Settled{d.image};
+    log("image: \"%s\": %s", name.c_str(),
+        d.image ? "the file changed size while it was read" : d.why.c_str());
+    return PendingPixels::Settled{placeholderImage(w, h), true};
+  };
+  auto tex = std::make_shared<Texture>(
+      name, w, h, std::move(pending),
+      [path]() -> std::shared_ptr<const Image> { return decodePngFile(path, nullptr); });
+  textures_[name] = tex;
+  arriving_.push_back(tex);
+  return tex;
+}
+
+void TextureCache::uploadArrived(size_t bytes) {
+  Renderer* r = Renderer::current();
+  if (!r || arriving_.empty()) return;
+  size_t done = 0;
+  for (auto it = arriving_.begin(); it != arriving_.end();) {
+    auto tex = it->lock();
+    // Gone, or drawn (and so uploaded) before its turn here.
+    if (!tex || (!tex->pixelsPending() && !tex->hasCpuImage())) {
+      it = arriving_.erase(it);
+      continue;
+    }
+    if (done >= bytes || !tex->pixelsReady()) {
+      ++it;
+      continue;
+    }
+    r->upload(*tex);
+    done += static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * 4;
+    it = arriving_.erase(it);
   }
 }
 
@@ -130,6 +192,9 @@ std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, cons
 }
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (decodeAhead() && !failed_.count(name))
+    if (auto t = decodingElsewhere(name)) return t;
   auto t = tryAddImage(name);
   return t ? t : placeholderFor(name);
 }
@@ -150,7 +215,8 @@ size_t TextureCache::bytes() const {
 }
 
 void TextureCache::removeAllTextures() {
-  prefetched_.clear();  // waits for decodes still running
+  prefetched_.clear();
+  arriving_.clear();
   textures_.clear();
   failed_.clear();
   failedData_.clear();

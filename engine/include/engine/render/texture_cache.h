@@ -8,25 +8,44 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 class Texture;
 struct Image;
 
+// A picture file's pixels, or why there are none.
+struct DecodedPicture {
+  std::shared_ptr<Image> image;
+  std::string why;
+};
+
 class TextureCache {
  public:
   static TextureCache* getInstance();
   static void reset();
 
+  // A pack picture (one the pack's manifest lists at the size its file has) comes at once with
+  // its size and decodes on one of the decoding threads: a scene is built without waiting for
+  // its pictures, which arrive while it is on its way in (see uploadArrived); what needs the
+  // pixels first waits for them. Should they not decode, the texture shows the placeholder
+  // (after the one line) from then on. Any other picture decodes now.
   std::shared_ptr<Texture> addImage(const std::string& name);
-  // Starts decoding picture `name` on a thread of its own, for a picture asked for soon (the
+  // Starts decoding picture `name` on a decoding thread, for a picture asked for soon (the
   // first scene's, decoded while the window opens). Asking for it then waits for those pixels,
   // or decodes afresh should the name have come to mean another file meanwhile.
   // Where the platform has no threads to spare (setDecodeAhead(false), said before the first
-  // prefetch: a browser's page) it does nothing, and the picture decodes when it is asked for.
+  // prefetch: a browser's page) it does nothing, and every picture decodes when it is asked for.
   void prefetch(const std::string& name);
+  void prefetch(const std::vector<std::string>& names);
   static void setDecodeAhead(bool on);
+  // Gives the pictures whose pixels have arrived their GPU storage, about `bytes` of them at a
+  // time (at least one picture), so that a scene's pictures go up a few a frame rather than
+  // all in the frame that first shows them; their decoded copies go as they do. The director
+  // calls it before each frame it draws.
+  void uploadArrived(size_t bytes = kUploadBytesPerFrame);
+  static constexpr size_t kUploadBytesPerFrame = size_t{4} << 20;
   // nullptr when the name cannot be loaded (no placeholder).
   std::shared_ptr<Texture> tryAddImage(const std::string& name);
   std::shared_ptr<Texture> placeholder();
@@ -50,15 +69,15 @@ class TextureCache {
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> failed_;
   std::map<std::string, std::string> failedData_;  // key: why it could not be decoded
-  struct Decoded {
-    std::shared_ptr<Image> image;
-    std::string why;
-  };
+  using Decoded = DecodedPicture;
   struct Prefetch {
     std::string path;
-    std::future<Decoded> decoded;
+    std::shared_future<Decoded> decoded;
   };
   std::map<std::string, Prefetch> prefetched_;
+  std::vector<std::weak_ptr<Texture>> arriving_;  // pictures decoding elsewhere, not yet on the GPU
+  std::shared_ptr<Texture> decodingElsewhere(const std::string& name);
+  std::shared_future<Decoded> decodeStarted(const std::string& name, const std::string& path);
   std::shared_ptr<Texture> placeholder_;
   std::map<std::pair<int, int>, std::shared_ptr<Texture>> sizedPlaceholders_;
 };
