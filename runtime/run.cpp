@@ -16,6 +16,7 @@
 #include "engine/io/store.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "runtime/frame.h"
 #include "runtime/view_points.h"
@@ -201,6 +202,8 @@ int RunLoop::start() {
     *s_->record << "# recorded input: time (s) event x y (design points)\n";
   }
 
+  // While the window opens, so that the first text drawn finds them ready.
+  engine::Label::prepareFonts();
   // The game's GL attributes must be known before the backend makes its view.
   s_->app.initGLContextAttrs();
   std::string error;

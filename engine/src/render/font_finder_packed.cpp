@@ -21,6 +21,8 @@ bool namesPackedFont(const std::string& family) {
 }
 }  // namespace
 
+void prepareSystemFonts() {}
+
 std::optional<FontFile> findSystemFont(const std::string& family) {
   static std::map<std::string, std::optional<FontFile>> known;
   if (auto it = known.find(family); it != known.end()) return it->second;
