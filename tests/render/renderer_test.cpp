@@ -97,8 +97,8 @@ TEST_F(RendererTest, TexturesUploadOnceArrivedKeepNoDecodedCopyAndGoWhenTheCache
   EXPECT_FALSE(glIsTexture(name));
 }
 
-// Pictures that have arrived go up a budget at a time, at least one a frame; one drawn before
-// its turn goes up as it is drawn.
+// Pictures that have arrived go up a budget of time at a time, at least one a frame; one drawn
+// before its turn goes up as it is drawn.
 TEST_F(RendererTest, ArrivedPicturesGoUpABudgetAtATime) {
   auto* cache = TextureCache::getInstance();
   std::vector<std::shared_ptr<Texture>> pictures;
@@ -112,14 +112,15 @@ TEST_F(RendererTest, ArrivedPicturesGoUpABudgetAtATime) {
     return n;
   };
   EXPECT_EQ(uploaded(), 0);
-  cache->uploadArrived(1);
+  cache->uploadArrived(std::chrono::microseconds(0));
   EXPECT_EQ(uploaded(), 1);
-  size_t two = pictures[1]->bytes() + pictures[2]->bytes();
-  cache->uploadArrived(two);
-  EXPECT_EQ(uploaded(), 3);
+  cache->uploadArrived(std::chrono::microseconds(0));
+  EXPECT_EQ(uploaded(), 2);
   auto s = Scene::create();
   s->addChild(Sprite::createWithTexture(pictures[3]));
   drawCallsOf(*s);
+  EXPECT_EQ(uploaded(), 3);
+  cache->uploadArrived(std::chrono::hours(1));
   EXPECT_EQ(uploaded(), 4);
   for (const auto& p : pictures) EXPECT_FALSE(p->hasCpuImage());
 }

@@ -153,10 +153,11 @@ std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name
   return tex;
 }
 
-void TextureCache::uploadArrived(size_t bytes) {
+void TextureCache::uploadArrived(std::chrono::microseconds budget) {
   Renderer* r = Renderer::current();
   if (!r || arriving_.empty()) return;
-  size_t done = 0;
+  const auto start = std::chrono::steady_clock::now();
+  bool spent = false;
   for (auto it = arriving_.begin(); it != arriving_.end();) {
     auto tex = it->lock();
     // Gone, or drawn (and so uploaded) before its turn here.
@@ -164,13 +165,13 @@ void TextureCache::uploadArrived(size_t bytes) {
       it = arriving_.erase(it);
       continue;
     }
-    if (done >= bytes || !tex->pixelsReady()) {
+    if (spent || !tex->pixelsReady()) {
       ++it;
       continue;
     }
     r->upload(*tex);
-    done += static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * 4;
     it = arriving_.erase(it);
+    spent = std::chrono::steady_clock::now() - start >= budget;
   }
 }
 
@@ -200,6 +201,8 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
 }
 
 void TextureCache::removeUnusedTextures() {
+  // Pictures asked for ahead that their scene never showed.
+  prefetched_.clear();
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.use_count() == 1)
       it = textures_.erase(it);

@@ -2,6 +2,7 @@
 // placeholder (after one log line naming the file and the reason).
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <map>
@@ -40,12 +41,12 @@ class TextureCache {
   void prefetch(const std::string& name);
   void prefetch(const std::vector<std::string>& names);
   static void setDecodeAhead(bool on);
-  // Gives the pictures whose pixels have arrived their GPU storage, about `bytes` of them at a
-  // time (at least one picture), so that a scene's pictures go up a few a frame rather than
-  // all in the frame that first shows them; their decoded copies go as they do. The director
-  // calls it before each frame it draws.
-  void uploadArrived(size_t bytes = kUploadBytesPerFrame);
-  static constexpr size_t kUploadBytesPerFrame = size_t{4} << 20;
+  // Gives the pictures whose pixels have arrived their GPU storage for about `budget` of time
+  // (at least one picture), so that a scene's pictures go up a few a frame rather than all in
+  // the frame that first shows them; their decoded copies go as they do. The director calls it
+  // before each frame it draws.
+  void uploadArrived(std::chrono::microseconds budget = kUploadTimePerFrame);
+  static constexpr std::chrono::microseconds kUploadTimePerFrame{2000};
   // nullptr when the name cannot be loaded (no placeholder).
   std::shared_ptr<Texture> tryAddImage(const std::string& name);
   std::shared_ptr<Texture> placeholder();
@@ -57,7 +58,7 @@ class TextureCache {
   using Decode = std::function<std::shared_ptr<Image>(std::string* why)>;
   std::shared_ptr<Texture> addImageData(const std::string& key, const std::string& name,
                                         const Decode& decode, std::string* why);
-  // Drops textures nothing else holds.
+  // Drops textures nothing else holds, and the pictures decoded ahead that were not asked for.
   void removeUnusedTextures();
   void removeAllTextures();
   size_t size() const { return textures_.size(); }
