@@ -63,20 +63,26 @@ TEST_F(PicturePrefetchTest, ANameThatCameToMeanAnotherFileGivesThatFile) {
   EXPECT_EQ(face->image()->rgba[0], 200);
 }
 
+// A whole picture, and one framed in transparency, whose decode keeps only its content box.
 TEST_F(PicturePrefetchTest, APackPictureComesAtItsSizeAndItsPixelsAreThoseOfTheFile) {
-  auto tex = cache().addImage("MS_bg.png");
-  EXPECT_EQ(tex->width(), 768);
-  EXPECT_EQ(tex->height(), 1024);
-  auto file = decodePngFile(FileUtils::getInstance()->fullPathForFilename("MS_bg.png"), nullptr);
-  auto pixels = tex->image();
-  ASSERT_TRUE(file && pixels);
-  EXPECT_FALSE(tex->pixelsPending());
-  EXPECT_FALSE(tex->isPlaceholder());
-  EXPECT_EQ(tex->isOpaque(), file->opaque);
-  EXPECT_EQ(tex->content(), file->content);
-  ASSERT_EQ(pixels->rgba.size(), file->rgba.size());
-  EXPECT_EQ(std::memcmp(pixels->rgba.data(), file->rgba.data(), file->rgba.size()), 0);
-  EXPECT_EQ(cache().addImage("MS_bg.png"), tex) << "asked again, the same texture";
+  for (const char* name : {"MS_bg.png", "Tool4Hand.png"}) {
+    SCOPED_TRACE(name);
+    auto tex = cache().addImage(name);
+    auto file = decodePngFile(FileUtils::getInstance()->fullPathForFilename(name), nullptr);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(tex->width(), file->width);
+    EXPECT_EQ(tex->height(), file->height);
+    auto pixels = tex->image();
+    ASSERT_TRUE(pixels);
+    EXPECT_FALSE(tex->pixelsPending());
+    EXPECT_FALSE(tex->isPlaceholder());
+    EXPECT_EQ(tex->isOpaque(), file->opaque);
+    EXPECT_EQ(tex->content(), file->content);
+    EXPECT_EQ(pixels->rgba, file->rgba);
+    auto box = tex->contentImage();
+    EXPECT_EQ(box->rgba, cropped(*file, file->content)->rgba);
+    EXPECT_EQ(cache().addImage(name), tex) << "asked again, the same texture";
+  }
 }
 
 TEST_F(PicturePrefetchTest, APackPictureThatDoesNotDecodeShowsThePlaceholderOfItsSize) {

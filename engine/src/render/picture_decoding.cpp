@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/io/image_decoder.h"
+#include "engine/render/texture.h"
 
 namespace engine::pictures {
 namespace {
@@ -40,11 +41,20 @@ class DecodingThreads {
     for (auto& t : threads_) t.join();
   }
 
-  std::shared_future<Decoded> decode(const std::string& path) {
+  std::shared_future<Decoded> decode(const std::string& path, bool contentOnly) {
     if (threads_.empty()) return {};
-    std::packaged_task<Decoded()> task([path] {
+    std::packaged_task<Decoded()> task([path, contentOnly] {
       Decoded d;
       d.image = decodePngFile(path, &d.why);
+      if (!d.image) return d;
+      d.width = d.image->width;
+      d.height = d.image->height;
+      if (!contentOnly) return d;
+      const PixelBox box = d.image->content;
+      if (box.w <= 0 || (box.w == d.image->width && box.h == d.image->height)) return d;
+      d.image = cropped(*d.image, box);
+      d.contentOnly = true;
+      d.content = box;
       return d;
     });
     std::shared_future<Decoded> result = task.get_future().share();
@@ -84,9 +94,9 @@ uint32_t bigEndian(const unsigned char* p) {
 
 }  // namespace
 
-std::shared_future<Decoded> decodeElsewhere(const std::string& path) {
+std::shared_future<Decoded> decodeElsewhere(const std::string& path, bool contentOnly) {
   static DecodingThreads threads;
-  return threads.decode(path);
+  return threads.decode(path, contentOnly);
 }
 
 std::optional<PictureSize> pngSize(const std::string& path) {

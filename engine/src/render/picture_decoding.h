@@ -14,9 +14,10 @@ namespace engine::pictures {
 
 using Decoded = DecodedPicture;
 
-// The file's pixels, decoded on one of the decoding threads; an invalid future when no thread
-// can be had (the caller decodes it itself).
-std::shared_future<Decoded> decodeElsewhere(const std::string& path);
+// The file's pixels, decoded on one of the decoding threads (with contentOnly, cut down there to
+// their content box); an invalid future when no thread can be had (the caller decodes it
+// itself).
+std::shared_future<Decoded> decodeElsewhere(const std::string& path, bool contentOnly = false);
 
 // The width and height a PNG file's header gives; nullopt for anything else.
 std::optional<PictureSize> pngSize(const std::string& path);

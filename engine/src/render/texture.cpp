@@ -1,6 +1,8 @@
 // Textures: a CPU image or a render target, with GPU storage the renderer attaches.
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 uint64_t nextId() {
@@ -40,7 +42,32 @@ void Texture::settle() const {
   image_ = std::move(s.image);
   placeholder_ = s.placeholder;
   if (placeholder_) source_ = nullptr;
-  if (image_) adopt(*image_);
+  if (!image_) return;
+  if (!s.contentOnly) return adopt(*image_);
+  contentOnly_ = true;
+  opaque_ = image_->opaque;
+  content_ = s.content;
+}
+
+std::shared_ptr<Image> cropped(const Image& full, PixelBox box) {
+  auto part = std::make_shared<Image>();
+  part->width = box.w;
+  part->height = box.h;
+  part->opaque = full.opaque;
+  part->content = {0, 0, box.w, box.h};
+  const size_t row = static_cast<size_t>(box.w) * 4;
+  part->rgba.resize(row * static_cast<size_t>(box.h));
+  for (int y = 0; y < box.h; ++y)
+    std::copy_n(full.pixel(box.x, box.y + y), row, &part->rgba[row * static_cast<size_t>(y)]);
+  return part;
+}
+
+std::shared_ptr<const Image> Texture::contentImage() const {
+  settled();
+  if (contentOnly_ && image_) return image_;
+  auto full = image();
+  if (!full || !showsLessThanWhole()) return full;
+  return cropped(*full, content_);
 }
 
 Texture::Texture(std::shared_ptr<const Image> image, std::string name, ImageSource source)
@@ -58,6 +85,20 @@ Texture::Texture(int width, int height, std::string name)
 
 std::shared_ptr<const Image> Texture::image() const {
   settled();
+  if (contentOnly_ && image_) {
+    // Nothing shows outside the box: there the picture is transparent, and so zero.
+    auto whole = std::make_shared<Image>();
+    whole->width = width_;
+    whole->height = height_;
+    whole->opaque = opaque_;
+    whole->content = content_;
+    whole->rgba.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    const size_t row = static_cast<size_t>(content_.w) * 4;
+    for (int y = 0; y < content_.h; ++y)
+      std::copy_n(&image_->rgba[row * static_cast<size_t>(y)], row,
+                  whole->pixel(content_.x, content_.y + y));
+    return whole;
+  }
   if (image_ || renderTarget_ || !source_) return image_;
   auto again = source_();
   // A file changed under us is no picture of this texture's size and kept box.

@@ -103,7 +103,7 @@ std::shared_future<TextureCache::Decoded> TextureCache::decodeStarted(const std:
     prefetched_.erase(it);
     if (same) return decoded;
   }
-  return pictures::decodeElsewhere(path);
+  return pictures::decodeElsewhere(path, true);
 }
 
 void TextureCache::prefetch(const std::string& name) {
@@ -139,11 +139,18 @@ std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name
   };
   pending.take = [decoded, name, w, h] {
     const Decoded& d = decoded.get();
-    if (d.image && d.image->width == w && d.image->height == h)
-      return PendingPixels::Settled{d.image};
+    PendingPixels::Settled s;
+    if (d.image && d.width == w && d.height == h) {
+      s.image = d.image;
+      s.contentOnly = d.contentOnly;
+      s.content = d.content;
+      return s;
+    }
     log("image: \"%s\": %s", name.c_str(),
         d.image ? "the file changed size while it was read" : d.why.c_str());
-    return PendingPixels::Settled{placeholderImage(w, h), true};
+    s.image = placeholderImage(w, h);
+    s.placeholder = true;
+    return s;
   };
   auto tex = std::make_shared<Texture>(
       name, w, h, std::move(pending),

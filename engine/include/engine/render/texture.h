@@ -17,12 +17,19 @@ using ImageSource = std::function<std::shared_ptr<const Image>()>;
 // Pixels a decode elsewhere is still making, of a size known before they come.
 struct PendingPixels {
   struct Settled {
-    std::shared_ptr<const Image> image;  // of the texture's size
-    bool placeholder = false;            // what stands in for pixels that could not be had
+    // The picture's pixels, whole; or, contentOnly, only those of its content box (what the GPU
+    // keeps), found where the decode ran.
+    std::shared_ptr<const Image> image;
+    bool placeholder = false;  // what stands in for pixels that could not be had
+    bool contentOnly = false;
+    PixelBox content;  // with contentOnly: where the image's pixels sit in the picture
   };
   std::function<bool()> ready;    // they can be taken without waiting
   std::function<Settled()> take;  // waits for them
 };
+
+// The pixels of `full` inside `box`, as an image of their own.
+std::shared_ptr<Image> cropped(const Image& full, PixelBox box);
 
 class Texture {
  public:
@@ -45,6 +52,8 @@ class Texture {
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   // The CPU pixels (decoded again if they were freed); nullptr for a render target.
   std::shared_ptr<const Image> image() const;
+  // Those of its content box alone (see content()): what goes to the GPU.
+  std::shared_ptr<const Image> contentImage() const;
   bool hasCpuImage() const { return settled().image_ != nullptr; }
   // Whether its pixels can be decoded again from their file once freed.
   bool canDecodeAgain() const { return settled().source_ != nullptr && !renderTarget_; }
@@ -102,6 +111,7 @@ class Texture {
   std::string name_;
   int width_ = 0, height_ = 0;
   mutable bool placeholder_ = false;
+  mutable bool contentOnly_ = false;  // image_ holds the content box's pixels alone
   bool renderTarget_ = false;
   mutable bool opaque_ = false;
   mutable PixelBox content_;

@@ -11,15 +11,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/image.h"
+
 namespace engine {
 
 class Texture;
-struct Image;
 
-// A picture file's pixels, or why there are none.
+// A picture file's pixels, or why there are none; contentOnly: only those of its content box,
+// which sits at `content` in the picture.
 struct DecodedPicture {
   std::shared_ptr<Image> image;
   std::string why;
+  bool contentOnly = false;
+  PixelBox content;
+  int width = 0, height = 0;  // the picture's, whole
 };
 
 class TextureCache {
