@@ -1,7 +1,7 @@
 // window_frames: what a player's window does with each frame. Plays a playthrough's script in a
 // window, as the game does (the same backend, loop and clock: one frame of logic, drawing and
 // the swap, then the wait for the next 1/60 s), from a cold start: each play in a process of its
-// own, with an empty shader-program cache. Prints, per play, the work of a frame (from the start
+// own, with empty shader-program caches (ours and the driver's). Prints, per play, the work of a frame (from the start
 // of its logic to the end of its swap) and the interval from one shown frame to the next, as
 // percentiles, the frames over 16.7 ms of work and over 33 ms apart, the slowest frames with
 // their game time, and the process's peak memory. Under Xvfb, with SDL's dummy sound driver:
@@ -103,10 +103,11 @@ int play(const std::string& name, size_t slowest) {
   runtime::RunOptions opts;
   opts.script = std::move(play->script);
   opts.until = play->until;
-  // A cold start: no shader program kept from an earlier run.
+  // A cold start: no shader program kept from an earlier run, ours or the driver's.
   char cache[] = "/tmp/window-frames-cache-XXXXXX";
   if (!mkdtemp(cache)) return 2;
   opts.programCache = cache;
+  setenv("MESA_SHADER_CACHE_DIR", (std::string(cache) + "/driver").c_str(), 1);
   std::vector<FrameTime> frames;
   int rc = 0;
   {
