@@ -1,11 +1,11 @@
 // window_frames: what a player's window does with each frame. Plays a playthrough's script in a
 // window, as the game does (the same backend, loop and clock: one frame of logic, drawing and
 // the swap, then the wait for the next 1/60 s), from a cold start: each play in a process of its
-// own, with empty shader-program caches (ours and the driver's). Prints, per play, the work of a frame (from the start
-// of its logic to the end of its swap) and the interval from one shown frame to the next, as
-// percentiles, the frames over 16.7 ms of work and over 33 ms apart, the slowest frames with
-// their game time, and the process's peak memory. Under Xvfb, with SDL's dummy sound driver:
-// `SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x1280x24" COMMAND`.
+// own, with empty shader-program caches (ours and the driver's). Prints, per play, the work of a
+// frame (from the start of its logic to the end of its swap) and the interval from one shown frame
+// to the next, as percentiles, the frames over 16.7 ms of work and over 33 ms apart, the slowest
+// frames with their game time, and the process's peak memory. Under Xvfb, with SDL's dummy sound
+// driver: `SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x1280x24" COMMAND`.
 //
 //   ./build/release/bench/window_frames                # menus, 1, 2, 3, 4
 //   ./build/release/bench/window_frames all 2          # all four operations in one run; one
