@@ -10,6 +10,9 @@
 //   ./build/release/bench/window_frames                # menus, 1, 2, 3, 4
 //   ./build/release/bench/window_frames all 2          # all four operations in one run; one
 //   ./build/release/bench/window_frames --slowest 20 3 # more of the slowest frames
+//   ./build/release/bench/window_frames --write all FILE   # the play as a script for the game
+//   MESA_SHADER_CACHE_DIR=DIR ./build/release/bench/window_frames   # the driver's cache kept in
+//                                     DIR: a second run finds the driver's shaders compiled
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,7 +111,8 @@ int play(const std::string& name, size_t slowest) {
   char cache[] = "/tmp/window-frames-cache-XXXXXX";
   if (!mkdtemp(cache)) return 2;
   opts.programCache = cache;
-  setenv("MESA_SHADER_CACHE_DIR", (std::string(cache) + "/driver").c_str(), 1);
+  // The driver's too, unless the caller names one (to measure with its shaders compiled).
+  setenv("MESA_SHADER_CACHE_DIR", (std::string(cache) + "/driver").c_str(), 0);
   std::vector<FrameTime> frames;
   int rc = 0;
   {
@@ -151,7 +156,24 @@ int play(const std::string& name, size_t slowest) {
 
 }  // namespace
 
+// The play's script as a file the game itself can be run on; prints the time it runs to.
+int writeScript(const std::string& name, const std::string& file) {
+  std::string error;
+  auto play = bench::playthrough(name, &error);
+  std::ofstream out(file);
+  if (!play || !out) {
+    std::fprintf(stderr, "window_frames: %s\n",
+                 play ? ("cannot write " + file).c_str() : error.c_str());
+    return 2;
+  }
+  out << "# " << name << ", as window_frames plays it; run it to " << play->until << " s\n";
+  for (const runtime::ScriptEvent& e : play->script.events) out << runtime::formatEvent(e) << "\n";
+  std::printf("%.2f\n", play->until);
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--write") == 0) return writeScript(argv[2], argv[3]);
   deskhost::applyMemorySettings();
   return bench::runPlays(argc, argv, play);
 }
