@@ -35,6 +35,7 @@ void SplashScreen::CheckOBB() {
   store->setBoolForKey(storekeys::kIsObbLoaded, false);
   store->flush();
   unschedule(kCheckKey);
+  TextureCache::getInstance()->prepare(mainScreenPictures());
   scheduleOnce([this](float dt) { RunMyScene(dt); }, kMainScreenDelay, kLeaveKey);
 }
 

@@ -121,6 +121,20 @@ void TextureCache::prefetch(const std::vector<std::string>& names) {
   for (const std::string& name : names) prefetch(name);
 }
 
+void TextureCache::prepare(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    std::shared_ptr<Texture> t;
+    if (auto it = textures_.find(name); it != textures_.end())
+      t = it->second;
+    else if (decodeAhead() && !failed_.count(name))
+      t = decodingElsewhere(name);
+    if (t)
+      prepared_.push_back(std::move(t));
+    else
+      prefetch(name);  // not a pack picture: decoded ahead, made when asked for
+  }
+}
+
 // The pixels come from a decoding thread; the size the file and the pack agree on stands
 // meanwhile, so that pixels that fail to come give the placeholder the pack's size calls for.
 std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name) {
@@ -210,6 +224,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
 void TextureCache::removeUnusedTextures() {
   // Pictures asked for ahead that their scene never showed.
   prefetched_.clear();
+  prepared_.clear();
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.use_count() == 1)
       it = textures_.erase(it);
@@ -226,6 +241,7 @@ size_t TextureCache::bytes() const {
 
 void TextureCache::removeAllTextures() {
   prefetched_.clear();
+  prepared_.clear();
   arriving_.clear();
   textures_.clear();
   failed_.clear();

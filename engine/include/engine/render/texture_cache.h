@@ -45,6 +45,10 @@ class TextureCache {
   // prefetch: a browser's page) it does nothing, and every picture decodes when it is asked for.
   void prefetch(const std::string& name);
   void prefetch(const std::vector<std::string>& names);
+  // The pictures a scene about to come shows at once, when it comes without a transition to hide
+  // their arrival: their textures are made now (decoding on the decoding threads, going up a
+  // budget a frame) and held until the next scene change, by when that scene holds them.
+  void prepare(const std::vector<std::string>& names);
   static void setDecodeAhead(bool on);
   // Gives the pictures whose pixels have arrived their GPU storage for about `budget` of time
   // (at least one picture), so that a scene's pictures go up a few a frame rather than all in
@@ -81,6 +85,7 @@ class TextureCache {
     std::shared_future<Decoded> decoded;
   };
   std::map<std::string, Prefetch> prefetched_;
+  std::vector<std::shared_ptr<Texture>> prepared_;
   std::vector<std::weak_ptr<Texture>> arriving_;  // pictures decoding elsewhere, not yet on the GPU
   std::shared_ptr<Texture> decodingElsewhere(const std::string& name);
   std::shared_future<Decoded> decodeStarted(const std::string& name, const std::string& path);
