@@ -93,9 +93,6 @@ void BM_FrameOfSprites(benchmark::State& state) {
   stage.move(frame);
   stage.report(state);
   state.counters["sprites"] = n;
-  state.counters["us_a_sprite"] =
-      benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfSprites)
     ->Arg(200)
