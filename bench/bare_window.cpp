@@ -1,14 +1,19 @@
 // bare_window: the yardstick for the game's cold start. Opens a 768 x 1024 window with a GL ES 2
-// context the way the game's window does (GLX first, then EGL), clears it, shows one frame and
-// exits. Time it against the game shown for one frame:
+// context the way the game's window does (GLX first, then EGL), clears it, shows one frame, and
+// once it shows begins opening the sound device the way the game does (the mixer, on a thread of
+// its own); then exits, without waiting for a device still opening, as the game does. Time it
+// against the game shown for one frame, with SDL's dummy sound driver for both:
 //
-//   /usr/bin/time -f %e ./build/release/bench/bare_window
-//   /usr/bin/time -f %e ./build/release/pretend-surgery --until 0
+//   SDL_AUDIODRIVER=dummy /usr/bin/time -f %e ./build/release/bench/bare_window
+//   SDL_AUDIODRIVER=dummy /usr/bin/time -f %e ./build/release/pretend-surgery --until 0
 #include <SDL.h>
 #include <SDL_opengles2.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
+
+#include "desktop/mixer_audio.h"
 
 int main() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -38,8 +43,12 @@ int main() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(window);
+  auto sound = desktop::deferredMixerAudio();
+  sound->begin();
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
+  sound.reset();
+  if (desktop::DeferredAudio::anyOpening()) std::_Exit(0);
   SDL_Quit();
   return 0;
 }

@@ -1,17 +1,23 @@
-// bunnymark: how many moving 32 x 32 blended sprites each renderer draws within a frame of
-// 16.7 ms: ours (sprites in a scene, drawn by the GL renderer) and SDL_Renderer's GL ES 2
-// driver, one after the other in one program, in a 768 x 1024 window (vsync off, so a frame
-// costs what it costs) and headless (ours on the surfaceless EGL frame, SDL's on its
-// off-screen video driver). Prints the largest count each holds and the ratio.
+// bunnymark: how many moving 32 x 32 blended sprites a renderer draws within a frame of 16.7 ms,
+// in a 768 x 1024 window (vsync off, so a frame costs what it costs) and headless. The sides:
+// ours (sprites in a scene, drawn by the GL renderer); SDL_Renderer's GL ES 2 driver with its
+// batching on (naming the driver through a hint would otherwise turn it off); and the floor, a
+// plain GL ES 2 program that knows nothing but these quads: one buffer and one draw call a
+// frame, and the same handing the driver 1,024 quads at a time with a flush, as ours does.
+// The sides are measured in turn, in an order that alternates from one round to the next
+// (the machine's speed drifts); each round prints every side's count and ours against each.
 //
-//   ./build/release/bench/bunnymark            # window (needs a display) and headless
-//   ./build/release/bench/bunnymark headless   # headless only
+//   ./build/release/bench/bunnymark              # window (needs a display), then headless
+//   ./build/release/bench/bunnymark headless     # headless only
+//   ./build/release/bench/bunnymark window 5     # five rounds (three by default)
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -31,6 +37,7 @@ namespace {
 constexpr int kW = 768, kH = 1024, kSide = 32;
 constexpr double kBudgetMs = 1000.0 / 60;
 constexpr int kWarmFrames = 5, kTimedFrames = 30;
+constexpr int kFlushQuads = 1024;
 
 // A soft round spot: blended everywhere but its middle.
 std::vector<uint8_t> spotPixels(bool premultiplied) {
@@ -71,19 +78,23 @@ std::vector<Mover> movers(int n) {
   return m;
 }
 
-// One renderer under test: set up for n sprites, then draw (and present) one frame.
-struct Contender {
+// One side under test: opened (its window or context), set up for n sprites, one frame drawn
+// and shown (or finished, off screen), closed.
+struct Side {
+  const char* name;
+  std::function<bool(std::string* error)> open;
   std::function<void(int n)> setUp;
   std::function<void()> frame;
+  std::function<void()> close;
 };
 
-double medianFrameMs(Contender& c, int n) {
-  c.setUp(n);
-  for (int i = 0; i < kWarmFrames; ++i) c.frame();
+double medianFrameMs(Side& s, int n) {
+  s.setUp(n);
+  for (int i = 0; i < kWarmFrames; ++i) s.frame();
   std::vector<double> ms;
   for (int i = 0; i < kTimedFrames; ++i) {
     auto t0 = std::chrono::steady_clock::now();
-    c.frame();
+    s.frame();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
@@ -92,16 +103,16 @@ double medianFrameMs(Contender& c, int n) {
 }
 
 // The largest count whose median frame stays within the budget: doubling, then halving the gap.
-int largestCount(Contender& c) {
+int largestCount(Side& s) {
   int good = 0, bad = 500;
-  while (medianFrameMs(c, bad) <= kBudgetMs) {
+  while (medianFrameMs(s, bad) <= kBudgetMs) {
     good = bad;
     bad *= 2;
     if (bad > 2000000) return good;
   }
   while (bad - good > std::max(50, good / 50)) {
     int mid = (good + bad) / 2;
-    (medianFrameMs(c, mid) <= kBudgetMs ? good : bad) = mid;
+    (medianFrameMs(s, mid) <= kBudgetMs ? good : bad) = mid;
   }
   return good;
 }
@@ -142,7 +153,104 @@ struct Ours {
   }
 };
 
-// --- SDL_Renderer with its GL ES 2 driver
+// --- the floor: a plain GL ES 2 program of textured quads, two triangles each
+
+struct Floor {
+  GLuint program = 0, vbo = 0, tex = 0;
+  GLint uTransform = -1;
+  int flushEvery = 0;  // quads handed over between flushes; 0: one draw call
+  std::vector<Mover> m;
+  std::vector<float> vertices;  // x, y, u, v
+
+  static GLuint shader(GLenum kind, const char* source, std::string* error) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) *error = "the floor's shader does not compile";
+    return ok ? s : 0;
+  }
+  bool open(std::string* error) {
+    const char* vs =
+        "attribute vec2 a_pos; attribute vec2 a_uv; uniform vec4 u_transform; varying vec2 v_uv;"
+        "void main() { v_uv = a_uv; gl_Position = vec4(a_pos * u_transform.xy + u_transform.zw,"
+        " 0.0, 1.0); }";
+    const char* fs =
+        "precision mediump float; varying vec2 v_uv; uniform sampler2D u_tex;"
+        "void main() { gl_FragColor = texture2D(u_tex, v_uv); }";
+    GLuint v = shader(GL_VERTEX_SHADER, vs, error), f = shader(GL_FRAGMENT_SHADER, fs, error);
+    if (!v || !f) return false;
+    program = glCreateProgram();
+    glAttachShader(program, v);
+    glAttachShader(program, f);
+    glBindAttribLocation(program, 0, "a_pos");
+    glBindAttribLocation(program, 1, "a_uv");
+    glLinkProgram(program);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    uTransform = glGetUniformLocation(program, "u_transform");
+    glGenBuffers(1, &vbo);
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    auto px = spotPixels(true);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return true;
+  }
+  void close() {
+    glDeleteTextures(1, &tex);
+    glDeleteBuffers(1, &vbo);
+    glDeleteProgram(program);
+    program = vbo = tex = 0;
+  }
+  void setUp(int n) {
+    m = movers(n);
+    vertices.assign(static_cast<size_t>(n) * 6 * 4, 0);
+  }
+  void draw(GLuint fbo) {
+    float* out = vertices.data();
+    for (Mover& mv : m) {
+      mv.step();
+      float x0 = std::floor(mv.x) - kSide / 2, y0 = std::floor(mv.y) - kSide / 2;
+      float x1 = x0 + kSide, y1 = y0 + kSide;
+      const float quad[6][4] = {{x0, y0, 0, 1}, {x1, y0, 1, 1}, {x1, y1, 1, 0},
+                                {x0, y0, 0, 1}, {x1, y1, 1, 0}, {x0, y1, 0, 0}};
+      std::memcpy(out, quad, sizeof quad);
+      out += 24;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, kW, kH);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(program);
+    glUniform4f(uTransform, 2.f / kW, 2.f / kH, -1, -1);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<const void*>(8));
+    const auto n = static_cast<GLint>(m.size());
+    if (flushEvery == 0) {
+      glDrawArrays(GL_TRIANGLES, 0, n * 6);
+      return;
+    }
+    for (GLint first = 0; first < n; first += flushEvery) {
+      glDrawArrays(GL_TRIANGLES, first * 6, std::min(flushEvery, n - first) * 6);
+      glFlush();
+    }
+  }
+};
+
+// --- SDL_Renderer with its GL ES 2 driver, batching on
 
 struct SdlRendererRun {
   SDL_Window* window = nullptr;
@@ -152,6 +260,7 @@ struct SdlRendererRun {
 
   bool open(std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     window = SDL_CreateWindow("bunnymark: SDL_Renderer", SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, kW, kH, 0);
@@ -198,12 +307,11 @@ struct SdlRendererRun {
   }
 };
 
-// --- our renderer in a window: GL ES 2 as the game's window asks for it
+// --- a GL ES 2 window as the game's window asks for it, for ours and the floor
 
-struct OursInWindow {
+struct GlWindow {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  std::unique_ptr<engine::GLRenderer> renderer;
   bool open(std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
     SDL_GL_ResetAttributes();
@@ -211,19 +319,23 @@ struct OursInWindow {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window = SDL_CreateWindow("bunnymark: ours", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW,
-                              kH, SDL_WINDOW_OPENGL);
+    window = SDL_CreateWindow("bunnymark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
+                              SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) {
       *error = SDL_GetError();
       return false;
     }
     SDL_GL_SetSwapInterval(0);
-    renderer = engine::GLRenderer::create(error);
-    return renderer != nullptr;
+    return true;
+  }
+  void show() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_GL_SwapWindow(window);
   }
   void close() {
-    renderer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     context = nullptr;
@@ -231,114 +343,180 @@ struct OursInWindow {
   }
 };
 
-void report(const char* where, int ours, int sdl) {
-  std::printf("%s: ours %d sprites, SDL_Renderer (opengles2) %d sprites at %.1f ms: %.2fx\n", where,
-              ours, sdl, kBudgetMs, sdl > 0 ? static_cast<double>(ours) / sdl : 0.0);
-  std::fflush(stdout);
+// The four sides in a window.
+std::vector<Side> windowSides(Ours& ours, GlWindow& gl, std::unique_ptr<engine::GLRenderer>& r,
+                              Floor& one, Floor& flushed, SdlRendererRun& sdl) {
+  auto floorSide = [&gl](const char* name, Floor& f) {
+    return Side{name, [&gl, &f](std::string* e) { return gl.open(e) && f.open(e); },
+                [&f](int n) { f.setUp(n); },
+                [&gl, &f] {
+                  f.draw(0);
+                  gl.show();
+                },
+                [&gl, &f] {
+                  f.close();
+                  gl.close();
+                }};
+  };
+  return {
+      {"ours",
+       [&](std::string* e) {
+         if (!gl.open(e)) return false;
+         r = engine::GLRenderer::create(e);
+         return r != nullptr;
+       },
+       [&ours](int n) { ours.setUp(n); },
+       [&] {
+         ours.draw(*r, 0);
+         gl.show();
+       },
+       [&] {
+         ours.setUp(0);
+         r.reset();
+         gl.close();
+       }},
+      floorSide("floor, one draw call", one),
+      floorSide("floor, flushed each 1,024", flushed),
+      {"SDL_Renderer", [&sdl](std::string* e) { return sdl.open(e); },
+       [&sdl](int n) { sdl.m = movers(n); }, [&sdl] { sdl.frame(); }, [&sdl] { sdl.close(); }},
+  };
 }
 
-bool runWindow() {
+// The four sides headless: ours and the floor on the surfaceless EGL frame, SDL_Renderer on
+// SDL's off-screen video driver (with nothing to present to, its frame is finished by reading
+// one pixel).
+std::vector<Side> headlessSides(Ours& ours, std::unique_ptr<headless::OffscreenGL>& gl,
+                                std::unique_ptr<engine::Texture>& frame, Floor& one, Floor& flushed,
+                                SdlRendererRun& sdl) {
+  auto openGl = [&gl, &frame](std::string* e) {
+    gl = headless::OffscreenGL::create(kW, kH, e);
+    if (!gl) return false;
+    frame = std::make_unique<engine::Texture>(kW, kH, "frame");
+    return gl->renderer().prepareTarget(*frame);
+  };
+  auto closeGl = [&gl, &frame] {
+    frame.reset();
+    gl.reset();
+  };
+  auto floorSide = [&](const char* name, Floor& f) {
+    return Side{name, [openGl, &f](std::string* e) { return openGl(e) && f.open(e); },
+                [&f](int n) { f.setUp(n); },
+                [&frame, &f] {
+                  f.draw(frame->glFramebuffer);
+                  glFinish();
+                },
+                [closeGl, &f] {
+                  f.close();
+                  closeGl();
+                }};
+  };
+  return {
+      {"ours", openGl, [&ours](int n) { ours.setUp(n); },
+       [&] {
+         ours.draw(gl->renderer(), frame->glFramebuffer);
+         gl->renderer().finish();
+       },
+       [&ours, closeGl] {
+         ours.setUp(0);
+         closeGl();
+       }},
+      floorSide("floor, one draw call", one),
+      floorSide("floor, flushed each 1,024", flushed),
+      {"SDL_Renderer",
+       [&sdl](std::string* e) {
+         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+           *e = std::string("no SDL off-screen video: ") + SDL_GetError();
+           return false;
+         }
+         return sdl.open(e);
+       },
+       [&sdl](int n) { sdl.m = movers(n); },
+       [&sdl] {
+         sdl.frame();
+         uint32_t px = 0;
+         SDL_Rect one{0, 0, 1, 1};
+         SDL_RenderReadPixels(sdl.renderer, &one, SDL_PIXELFORMAT_ABGR8888, &px, 4);
+       },
+       [&sdl] {
+         sdl.close();
+         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+       }},
+  };
+}
+
+// Rounds of every side, the order reversed every other round; false when a side cannot open.
+bool measure(const char* where, std::vector<Side> sides, int rounds) {
+  std::vector<std::vector<int>> counts(sides.size());
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<size_t> order(sides.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = round % 2 ? order.size() - 1 - i : i;
+    std::vector<int> got(sides.size(), 0);
+    for (size_t i : order) {
+      std::string error;
+      if (!sides[i].open(&error)) {
+        std::printf("%s: %s cannot be measured (%s)\n", where, sides[i].name, error.c_str());
+        sides[i].close();
+        return false;
+      }
+      got[i] = largestCount(sides[i]);
+      sides[i].close();
+      counts[i].push_back(got[i]);
+    }
+    std::printf("%s, round %d (%s first):", where, round + 1, sides[order[0]].name);
+    for (size_t i = 0; i < sides.size(); ++i)
+      std::printf("%s %s %d", i ? "," : "", sides[i].name, got[i]);
+    std::printf("; ours against each:");
+    for (size_t i = 1; i < sides.size(); ++i)
+      std::printf("%s %.2fx", i > 1 ? "," : "",
+                  got[i] > 0 ? static_cast<double>(got[0]) / got[i] : 0);
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  std::printf("%s, median of %d rounds, sprites held at %.1f ms:", where, rounds, kBudgetMs);
+  for (size_t i = 0; i < sides.size(); ++i) {
+    std::vector<int> c = counts[i];
+    std::nth_element(c.begin(), c.begin() + static_cast<long>(c.size() / 2), c.end());
+    std::printf("%s %s %d", i ? "," : "", sides[i].name, c[c.size() / 2]);
+  }
+  std::printf("\n");
+  return true;
+}
+
+bool runWindow(int rounds) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::printf("window: no display (%s)\n", SDL_GetError());
     return false;
   }
-  std::string error;
   Ours ours;
-  int oursCount = 0, sdlCount = 0;
-  {
-    OursInWindow w;
-    if (!w.open(&error)) {
-      std::printf("window: no GL ES context (%s)\n", error.c_str());
-      w.close();
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      return false;
-    }
-    Contender c{[&](int n) { ours.setUp(n); },
-                [&] {
-                  SDL_Event e;
-                  while (SDL_PollEvent(&e)) {
-                  }
-                  ours.draw(*w.renderer, 0);
-                  SDL_GL_SwapWindow(w.window);
-                }};
-    oursCount = largestCount(c);
-    ours.setUp(0);
-    w.close();
-  }
-  {
-    SdlRendererRun s;
-    if (!s.open(&error)) {
-      std::printf("window: no SDL_Renderer (%s)\n", error.c_str());
-      s.close();
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      return false;
-    }
-    Contender c{[&](int n) { s.m = movers(n); }, [&] { s.frame(); }};
-    sdlCount = largestCount(c);
-    s.close();
-  }
+  GlWindow gl;
+  std::unique_ptr<engine::GLRenderer> renderer;
+  Floor one, flushed;
+  flushed.flushEvery = kFlushQuads;
+  SdlRendererRun sdl;
+  bool ok = measure("window 768x1024", windowSides(ours, gl, renderer, one, flushed, sdl), rounds);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  report("window 768x1024", oursCount, sdlCount);
-  return true;
+  return ok;
 }
 
-bool runHeadless() {
-  std::string error;
-  int oursCount = 0, sdlCount = 0;
-  {
-    auto gl = headless::OffscreenGL::create(kW, kH, &error);
-    if (!gl) {
-      std::printf("headless: no EGL context (%s)\n", error.c_str());
-      return false;
-    }
-    Ours ours;
-    engine::Texture frame(kW, kH, "frame");
-    gl->renderer().prepareTarget(frame);
-    Contender c{[&](int n) { ours.setUp(n); },
-                [&] {
-                  ours.draw(gl->renderer(), frame.glFramebuffer);
-                  gl->renderer().finish();
-                }};
-    oursCount = largestCount(c);
-    ours.setUp(0);
-    ours.tex.reset();
-  }
-  {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      std::printf("headless: no SDL off-screen video (%s)\n", SDL_GetError());
-      return false;
-    }
-    SdlRendererRun s;
-    if (!s.open(&error)) {
-      std::printf("headless: no SDL_Renderer (%s)\n", error.c_str());
-      s.close();
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      return false;
-    }
-    // Off screen there is nothing to present to: the frame is finished by reading one pixel.
-    Contender c{[&](int n) { s.m = movers(n); },
-                [&] {
-                  s.frame();
-                  uint32_t px = 0;
-                  SDL_Rect one{0, 0, 1, 1};
-                  SDL_RenderReadPixels(s.renderer, &one, SDL_PIXELFORMAT_ABGR8888, &px, 4);
-                }};
-    sdlCount = largestCount(c);
-    s.close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  report("headless 768x1024", oursCount, sdlCount);
-  return true;
+bool runHeadless(int rounds) {
+  Ours ours;
+  std::unique_ptr<headless::OffscreenGL> gl;
+  std::unique_ptr<engine::Texture> frame;
+  Floor one, flushed;
+  flushed.flushEvery = kFlushQuads;
+  SdlRendererRun sdl;
+  return measure("headless 768x1024", headlessSides(ours, gl, frame, one, flushed, sdl), rounds);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   engine::setLogQuiet(true);
-  bool headlessOnly = argc > 1 && std::strcmp(argv[1], "headless") == 0;
+  std::string only = argc > 1 ? argv[1] : "";
+  int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   bool ok = true;
-  if (!headlessOnly) ok = runWindow() && ok;
-  ok = runHeadless() && ok;
+  if (only != "headless") ok = runWindow(rounds) && ok;
+  if (only != "window") ok = runHeadless(rounds) && ok;
   return ok ? 0 : 1;
 }

@@ -1,9 +1,13 @@
 // Drawing costs, headless on the GL renderer: frames of 200, 2,000 and 20,000 sprites, a frame
 // the size of the game's busiest scene, and a 1,000-stamp brush stroke into a render texture.
-// Each reports its draw calls; real time includes the software rasteriser finishing the frame.
+// The sprites move every frame, so that every frame is drawn afresh (a still frame would be
+// copied whole from the part the renderer keeps); each benchmark runs a fixed number of frames,
+// three times, and reports its draw calls. Real time includes the software rasteriser finishing
+// the frame.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/director.h"
 #include "engine/io/file_utils.h"
@@ -54,6 +58,13 @@ struct Stage {
     layer->addChild(s);
     return s;
   }
+  // Every moving sprite one step further (back and forth over 64 points), so that no two frames
+  // in a row draw the same.
+  void move(int frame) {
+    const float dx = (frame / 32) % 2 ? -2.f : 2.f;
+    for (auto& s : moving) s->setPosition(s->getPosition() + engine::Vec2{dx, 0});
+  }
+  std::vector<std::shared_ptr<Sprite>> moving;
   // One frame as the window would show it, waited for.
   void frame() {
     gl->drawFrame();
@@ -72,13 +83,28 @@ void BM_FrameOfSprites(benchmark::State& state) {
   auto n = static_cast<int>(state.range(0));
   constexpr int kKinds = 4;
   for (int i = 0; i < n; ++i)
-    stage.add(kPictures[i * kKinds / n], static_cast<float>(i * 37 % 768),
-              static_cast<float>(i * 91 % 1024));
-  for (auto _ : state) stage.frame();
+    stage.moving.push_back(stage.add(kPictures[i * kKinds / n], static_cast<float>(i * 37 % 768),
+                                     static_cast<float>(i * 91 % 1024)));
+  int frame = 0;
+  for (auto _ : state) {
+    stage.move(frame++);
+    stage.frame();
+  }
+  stage.move(frame);
   stage.report(state);
   state.counters["sprites"] = n;
 }
-BENCHMARK(BM_FrameOfSprites)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfSprites)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Iterations(120)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfSprites)
+    ->Arg(20000)
+    ->Iterations(6)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 // About the busiest game scene: three full-screen pictures (background, a render texture,
 // an overlay) and 77 small ones of eight pictures.
@@ -89,13 +115,21 @@ void BM_FrameOfTheBusiestScene(benchmark::State& state) {
   rt->setPosition({384, 512});
   stage.layer->addChild(rt);
   for (int i = 0; i < 77; ++i)
-    stage.add(kPictures[i % 8], static_cast<float>(i * 53 % 768),
-              static_cast<float>(i * 71 % 1024));
+    stage.moving.push_back(stage.add(kPictures[i % 8], static_cast<float>(i * 53 % 768),
+                                     static_cast<float>(i * 71 % 1024)));
   stage.add("LS_bg.png", 384, 512)->setOpacity(60);
-  for (auto _ : state) stage.frame();
+  int frame = 0;
+  for (auto _ : state) {
+    stage.move(frame++);
+    stage.frame();
+  }
+  stage.move(frame);
   stage.report(state);
 }
-BENCHMARK(BM_FrameOfTheBusiestScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfTheBusiestScene)
+    ->Iterations(120)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 // A stroke of 1,000 brush stamps, each a new sprite, into a window-sized render texture.
 void BM_BrushStrokeOf1000Stamps(benchmark::State& state) {
@@ -117,10 +151,14 @@ void BM_BrushStrokeOf1000Stamps(benchmark::State& state) {
     rt->end();
     rt->renderAtOnce();
     calls = r.drawCalls();
+    r.finish();
   }
   state.counters["draw_calls"] = calls;
 }
-BENCHMARK(BM_BrushStrokeOf1000Stamps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrushStrokeOf1000Stamps)
+    ->Iterations(60)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,173 +1,130 @@
-// scenes: each operation's heaviest moment, drawing only, headless. The operation's playthrough
-// script is played on the virtual clock with every frame drawn and timed (finished each time);
-// the heaviest moment is the second of play (60 frames) that blends the most pixels. Prints,
-// per operation, when that second starts, its median and slowest drawing time per frame, and
-// the screens of pixels its frames blend (mean and most) and write opaquely (mean); and the
-// slowest frame of the whole play. Each operation runs in a child process of its own so that
-// nothing of one carries into the next.
+// scenes: the whole of each playthrough, every frame drawn and timed, headless. The script is
+// played on the virtual clock as the window plays it, and each frame is timed from the start of
+// its logic (input, actions, timers, scene changes) to the end of its drawing (the renderer
+// finished, so the software rasteriser's work counts too). Prints, per play, the frame time's
+// median, 99th percentile and slowest, the frames over 16.7 ms, the slowest frames with their
+// game time (and how much of each was logic), and the screens of pixels a frame blends (mean,
+// and the most blended frame). Each play runs in a child process of its own so that nothing
+// of one carries into the next.
 //
-//   ./build/release/bench/scenes          # all four operations
-//   ./build/release/bench/scenes 2 3      # some of them
-#include <sys/wait.h>
-#include <unistd.h>
+//   ./build/release/bench/scenes               # the menus and the four operations
+//   ./build/release/bench/scenes 2 3 all       # some of them; all: the four in one run
+//   ./build/release/bench/scenes --slowest 20 1
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "desktop_host.h"
-#include "engine/io/file_utils.h"
 #include "engine/log.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "headless/headless_backend.h"
-#include "host/HostLayer.h"
 #include "runtime/run.h"
-#include "shell/GameApp.h"
+#include "support/game_setup.h"
+#include "support/plays_main.h"
+#include "support/playthroughs.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 768, kHeight = 1024;
 constexpr double kScreen = static_cast<double>(kWidth) * kHeight;
-// How long each playthrough runs (game seconds), as its test plays it.
-constexpr double kUntil[] = {112, 115, 100, 55};
+constexpr double kBudgetMs = 1000.0 / 60;
 
 struct Frame {
-  double time, ms, blended, opaque;  // blended and opaque in screens
+  double time = 0, ms = 0, logic = 0, blended = 0;  // blended in screens
 };
 
-// Draws every frame, and times it from the moment the runtime asks for the surface to the end
-// of the drawing (the renderer finished).
-class MeasuringBackend : public headless::HeadlessBackend {
+// Draws every frame, noting when its drawing begins.
+class EveryFrame : public headless::HeadlessBackend {
  public:
   std::optional<runtime::Surface> surface(runtime::SurfaceAsk ask) override {
-    if (ask != runtime::SurfaceAsk::AtStart) start_ = std::chrono::steady_clock::now();
+    if (ask != runtime::SurfaceAsk::AtStart) drawingFrom = Clock::now();
     return HeadlessBackend::surface(runtime::SurfaceAsk::FrameWithPicture);
   }
-  void frameDrawn() {
-    auto& renderer = static_cast<engine::GLRenderer&>(*engine::Renderer::current());
-    renderer.finish();
-    auto end = std::chrono::steady_clock::now();
-    const auto& px = renderer.pixelCounts();
-    frames.push_back({0, std::chrono::duration<double, std::milli>(end - start_).count(),
-                      px.blended / kScreen, px.opaque / kScreen});
-  }
-
-  std::vector<Frame> frames;
-
- private:
-  std::chrono::steady_clock::time_point start_;
+  Clock::time_point drawingFrom;
 };
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-  return v[v.size() / 2];
+double ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void report(int operation, std::vector<Frame>& frames) {
-  for (size_t i = 0; i < frames.size(); ++i) frames[i].time = static_cast<double>(i + 1) / 60;
-  constexpr size_t kMoment = 60;
-  size_t best = 0;
-  double bestSum = -1, sum = 0;
-  for (size_t i = 0; i < frames.size(); ++i) {
-    sum += frames[i].blended;
-    if (i >= kMoment) sum -= frames[i - kMoment].blended;
-    if (i + 1 >= kMoment && sum > bestSum) {
-      bestSum = sum;
-      best = i + 1 - kMoment;
-    }
-  }
-  size_t end = std::min(frames.size(), best + kMoment);
-  std::vector<double> ms;
-  double slowest = 0, mostBlended = 0, opaque = 0;
-  for (size_t i = best; i < end; ++i) {
-    ms.push_back(frames[i].ms);
-    slowest = std::max(slowest, frames[i].ms);
-    mostBlended = std::max(mostBlended, frames[i].blended);
-    opaque += frames[i].opaque;
-  }
-  double n = static_cast<double>(end - best);
-  auto worst = std::max_element(frames.begin(), frames.end(),
-                                [](const Frame& a, const Frame& b) { return a.ms < b.ms; });
-  auto mostBlendedFrame =
-      std::max_element(frames.begin(), frames.end(),
-                       [](const Frame& a, const Frame& b) { return a.blended < b.blended; });
+void report(const std::string& name, std::vector<Frame>& frames, size_t slowest) {
   std::vector<double> all;
-  for (const Frame& f : frames) all.push_back(f.ms);
+  double blended = 0;
+  int over = 0;
+  const Frame* mostBlended = nullptr;
+  for (const Frame& f : frames) {
+    all.push_back(f.ms);
+    blended += f.blended;
+    if (f.ms > kBudgetMs) ++over;
+    if (!mostBlended || f.blended > mostBlended->blended) mostBlended = &f;
+  }
   std::printf(
-      "operation %d: heaviest second from %6.2f s: %5.2f ms a frame (median; slowest %5.2f), "
-      "blended screens %4.2f a frame (most %4.2f), opaque %4.2f; whole play: median %5.2f ms, "
-      "slowest frame %5.2f ms at %6.2f s (%4.2f blended); most blended frame %4.2f screens at "
-      "%6.2f s\n",
-      operation, frames.empty() ? 0 : frames[best].time, median(ms), slowest, bestSum / n,
-      mostBlended, opaque / n, median(all), worst == frames.end() ? 0 : worst->ms,
-      worst == frames.end() ? 0 : worst->time, worst == frames.end() ? 0 : worst->blended,
-      mostBlendedFrame == frames.end() ? 0 : mostBlendedFrame->blended,
-      mostBlendedFrame == frames.end() ? 0 : mostBlendedFrame->time);
+      "%s: %zu frames; frame ms median %.2f p99 %.2f slowest %.2f; over %.1f ms: %d; blended "
+      "screens %.2f a frame (most %.2f at %.2f s)\n",
+      name.c_str(), frames.size(), bench::percentile(all, 50), bench::percentile(all, 99),
+      bench::percentile(all, 100), kBudgetMs, over,
+      frames.empty() ? 0 : blended / static_cast<double>(frames.size()),
+      mostBlended ? mostBlended->blended : 0, mostBlended ? mostBlended->time : 0);
+  std::sort(frames.begin(), frames.end(),
+            [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
+  std::printf("  slowest:");
+  for (size_t i = 0; i < std::min(slowest, frames.size()); ++i)
+    std::printf("%s %.1f ms at %.2f s (logic %.1f)", i ? "," : "", frames[i].ms, frames[i].time,
+                frames[i].logic);
+  std::printf("\n");
 }
 
-int measure(int operation) {
+int measure(const std::string& name, size_t slowest) {
   engine::setLogQuiet(true);
-  runtime::RunOptions opts;
-  opts.headless = true;
-  opts.seed = 1;
-  opts.until = kUntil[operation - 1];
-  opts.storeFile = "/tmp/bench-scenes-store-" + std::to_string(getpid()) + ".json";
-  std::string script =
-      PS_SOURCE_DIR "/tests/playthrough/phase" + std::to_string(operation) + ".txt";
   std::string error;
-  auto loaded = runtime::loadScript(script, &error);
-  if (!loaded) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  auto play = bench::playthrough(name, &error);
+  if (!play) {
+    std::fprintf(stderr, "scenes: %s\n", error.c_str());
     return 2;
   }
-  opts.script = *loaded;
+  runtime::RunOptions opts;
+  opts.headless = true;
+  opts.until = play->until;
+  opts.script = std::move(play->script);
   opts.frameWidth = kWidth;
   opts.frameHeight = kHeight;
   // A screenshot after the end gives the headless backend its GL context.
   opts.screenshots.push_back({*opts.until + 1, "/dev/null"});
-  engine::FileUtils::getInstance()->setDefaultResourceRoot(PS_SOURCE_DIR "/assets/DATA");
-  GameApp& app = createGameApp();
-  app.setCurrentLanguageCode("en");
-  deskhost::DesktopHost host({PS_SOURCE_DIR "/assets", 0});
-  HostLayer::setCurrent(&host);
-  MeasuringBackend backend;
-  runtime::RunHooks hooks;
-  hooks.beforeLaunch = [&host] { host.createView("Pretend Surgery"); };
-  hooks.onFrame = [&host](double time) { host.onFrame(time); };
-  hooks.afterDraw = [&backend](double) { backend.frameDrawn(); };
-  int rc = runtime::run(app, backend, opts, hooks);
-  std::remove(opts.storeFile.c_str());
-  report(operation, backend.frames);
+  std::vector<Frame> frames;
+  int rc = 0;
+  {
+    bench::GameSetup game(opts);
+    EveryFrame backend;
+    Clock::time_point start;
+    game.hooks().afterDraw = [&](double time) {
+      auto* renderer = static_cast<engine::GLRenderer*>(engine::Renderer::current());
+      if (!renderer) return;
+      renderer->finish();
+      frames.push_back({time, ms(Clock::now() - start), ms(backend.drawingFrom - start),
+                        renderer->pixelCounts().blended / kScreen});
+    };
+    runtime::RunLoop loop(game.app(), backend, opts, game.hooks());
+    rc = loop.start();
+    if (rc < 0) {
+      for (bool more = true; more;) {
+        start = Clock::now();
+        more = loop.step();
+      }
+      rc = loop.stop();
+    }
+  }
+  report(name, frames, slowest);
   return rc;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<int> operations;
-  for (int i = 1; i < argc; ++i) operations.push_back(std::atoi(argv[i]));
-  if (operations.empty()) operations = {1, 2, 3, 4};
-  int failures = 0;
-  for (int op : operations) {
-    if (op < 1 || op > 4) {
-      std::fprintf(stderr, "scenes: %d is no operation (1 to 4)\n", op);
-      return 2;
-    }
-    std::fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-      int rc = measure(op);
-      std::fflush(stdout);
-      std::_Exit(rc);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
-  }
-  return failures ? 1 : 0;
+  return bench::runPlays(argc, argv, measure);
 }

@@ -16,6 +16,7 @@
 #include "engine/io/store.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "runtime/frame.h"
 #include "runtime/view_points.h"
@@ -83,6 +84,7 @@ struct RunLoop::State {
   bool saidNotRunning = false;
   bool saidOutside = false;
   bool drew = false;                        // the last step drew its frame
+  bool fontsAsked = false;                  // the fonts are being got ready
   std::unique_ptr<Frame> screen;            // the renderer for the backend's context
   std::optional<unsigned> failedContext;    // a context no renderer could be made for
   bool ownAudio = false, ownStore = false;  // the backend's sound device and store are installed
@@ -325,6 +327,12 @@ bool RunLoop::advance(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (!s.logicFrame()) return false;
     if (s.over()) break;  // the run ends on this frame's picture
+  }
+  // Once the first frame is out (not in a run that ends with it), so that the first text drawn
+  // finds the fonts ready and the first frame has the machine to itself.
+  if (s.frame >= 2 && !s.fontsAsked && !s.over()) {
+    engine::Label::prepareFonts();
+    s.fontsAsked = true;
   }
   s.drawFrame();
   return !s.over();

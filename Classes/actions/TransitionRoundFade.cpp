@@ -3,9 +3,14 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
 
 using namespace engine;
+
+void TransitionRoundFade::prefetchPicture() {
+  TextureCache::getInstance()->prefetch(kPicture);
+}
 
 std::shared_ptr<TransitionRoundFade> TransitionRoundFade::create(float duration,
                                                                  std::shared_ptr<Scene> scene,

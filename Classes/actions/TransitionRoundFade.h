@@ -12,6 +12,9 @@ class TransitionRoundFade : public engine::TransitionScene {
   static constexpr const char* kPicture = "RoundFade.png";
   static constexpr float kOpenScale = 17.0f;
 
+  // Starts decoding the ring picture, for a round fade that will soon begin: the ring shows in
+  // the transition's first frame.
+  static void prefetchPicture();
   static std::shared_ptr<TransitionRoundFade> create(
       float duration, std::shared_ptr<engine::Scene> scene,
       engine::Color3B color = engine::Color3B::black());

@@ -114,6 +114,7 @@ void LevelScreen::flipCard(int level) {
 void LevelScreen::onHomeButton() {
   Sprite* home = imgHomeButton.get();
   DisableTouch();
+  TransitionRoundFade::prefetchPicture();
   TapSound();
   TapEffect(home);
   home->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {

@@ -58,6 +58,22 @@ std::shared_ptr<Scene> mainScreenScene() {
   return MainScreen::createScene();
 }
 
+// The splash leaves for the main screen without a transition: it asks for these ahead. A name
+// left out here only costs the frame that opens the main screen its time.
+std::vector<std::string> mainScreenPictures() {
+  return {"MS_bg.png",
+          "MS_Char1.png",
+          "MS_Char2.png",
+          "MS_title.png",
+          "MS_play.png",
+          kSoundOn,
+          "MS_RateUs.png",
+          "MS_MoreApp.png",
+          "HandIndication.png",
+          "RoundIndication.png",
+          "Common_ArrowIndication.png"};
+}
+
 bool MainScreen::init() {
   initMenuLayer("MainScreen");
   AudioEngine::getInstance()->playBackgroundMusic(kMusic, true);

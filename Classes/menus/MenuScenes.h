@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -11,5 +13,7 @@ class Scene;
 
 // MainScreen::createScene (defined in MainScreen.cpp).
 std::shared_ptr<engine::Scene> mainScreenScene();
+// The pictures the main screen shows as it opens, for asking ahead (MainScreen.cpp).
+std::vector<std::string> mainScreenPictures();
 // LevelScreen::createScene (defined in LevelScreen.cpp).
 std::shared_ptr<engine::Scene> levelScreenScene();

@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 constexpr const char* kCheckKey = "CheckOBB";
 constexpr const char* kLeaveKey = "RunMyScene";
+constexpr const char* kAskKey = "AskAhead";
+constexpr float kAskAhead = 1.0f;
 }  // namespace
 
 void SplashScreen::prefetchPicture() {
@@ -35,6 +37,9 @@ void SplashScreen::CheckOBB() {
   store->setBoolForKey(storekeys::kIsObbLoaded, false);
   store->flush();
   unschedule(kCheckKey);
+  // A second before leaving: time enough for the pictures, and none taken from the start.
+  scheduleOnce([](float) { TextureCache::getInstance()->prepare(mainScreenPictures()); },
+               kMainScreenDelay - kAskAhead, kAskKey);
   scheduleOnce([this](float dt) { RunMyScene(dt); }, kMainScreenDelay, kLeaveKey);
 }
 

@@ -1,6 +1,8 @@
 // The end of a step: the completion feedback, the used icon sinking out of the panel while the
 // next one slides in, and the end of the whole operation.
+#include "actions/TransitionRoundFade.h"
 #include "engine/actions/actions.h"
+#include "engine/render/texture_cache.h"
 #include "operation/OperationScene.h"
 #include "shell/SceneHelpers.h"
 #include "storyboard/Storyboard.h"
@@ -55,6 +57,9 @@ void OperationScene::sinkIcon(int tool, float delay, float moveTime) {
 void OperationScene::slideInIcon(int tool, float delay, float moveTime) {
   if (!icon(tool)) return;
   currentTool_ = tool;
+  // Its picture in the hand shows the moment it is picked.
+  if (const ToolRow* row = toolRow(tool))
+    engine::TextureCache::getInstance()->prefetch(row->picture);
   moveIcon(tool, delay, home(tool), moveTime, true);
 }
 
@@ -65,6 +70,7 @@ void OperationScene::handOver(int tool, float delayOut, float delayIn, float mov
 }
 
 void OperationScene::finishOperation(int tool, float delayOut) {
+  TransitionRoundFade::prefetchPicture();
   stepDone(tool);
   lastTool_ = tool;
   currentTool_ = -1;

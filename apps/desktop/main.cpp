@@ -1,7 +1,5 @@
 // pretend-surgery: the desktop game. Creates the application as the phone's start-up hook
 // would, stands the desktop host in for the Java side, and hands over to the runner.
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "engine/log.h"
 #include "headless/headless_backend.h"
 #include "hints/NextGesture.h"
+#include "memory_settings.h"
 #include "missing_pack.h"
 #include "pack_search.h"
 #include "runtime/options.h"
@@ -85,13 +84,7 @@ std::optional<std::string> packFolder(const deskhost::DesktopOptions& desk) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // A picture's storage (hundreds of kilobytes to megabytes) comes and goes as scenes change and
-  // pictures go out of sight. With a fixed threshold each such block is mapped on its own and
-  // handed back to the system when freed; glibc would otherwise raise the threshold after the
-  // first large free and keep later ones in the heap.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+  deskhost::applyMemorySettings();
   runtime::RunOptions opts;
   deskhost::DesktopOptions desk;
   int code = runtime::parseCommandLine(argc, argv, opts, kAppFolder,

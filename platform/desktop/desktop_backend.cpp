@@ -170,11 +170,7 @@ void DesktopBackend::moveThePointer(std::vector<runtime::ScriptEvent>& out) {
 }
 
 std::unique_ptr<engine::AudioBackend> DesktopBackend::audioDevice() {
-  auto audio = std::make_unique<DeferredAudio>([] {
-    DeferredAudio::Opened o;
-    o.device = MixerAudio::open(&o.why, &o.notes);
-    return o;
-  });
+  auto audio = deferredMixerAudio();
   s_->audio = audio.get();
   return audio;
 }
@@ -230,14 +226,14 @@ bool DesktopBackend::quitRequested() const {
 void DesktopBackend::present() {
   if (!s_->window) return;
   s_->window->swap();
+  // The sound device opens once a frame is showing.
+  if (s_->audio) s_->audio->begin();
 }
 
 void DesktopBackend::waitForNextFrame(double interval) {
   if (!s_->window) return;
   present();
-  // The sound device opens once a frame is showing (not after the last one), and so do the
-  // gamepads.
-  if (s_->audio) s_->audio->begin();
+  // The gamepads open once a frame is showing (not after the last one).
   s_->controllers.begin();
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const auto step = static_cast<Uint64>(interval * static_cast<double>(freq));

@@ -111,6 +111,14 @@ struct MixerAudio::State {
   }
 };
 
+std::unique_ptr<DeferredAudio> deferredMixerAudio() {
+  return std::make_unique<DeferredAudio>([] {
+    DeferredAudio::Opened o;
+    o.device = MixerAudio::open(&o.why, &o.notes);
+    return o;
+  });
+}
+
 MixerAudio::MixerAudio() : s_(std::make_unique<State>()) {}
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::string* error, std::vector<std::string>* notes) {

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "desktop/deferred_audio.h"
 #include "engine/audio/audio_engine.h"
 
 namespace desktop {
+
+// The game's sound: the mixer's device, opened on a thread of its own once begun.
+std::unique_ptr<DeferredAudio> deferredMixerAudio();
 
 class MixerAudio : public engine::AudioBackend {
  public:

@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/io/file_utils.h"
+#include "engine/io/image_decoder.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/particle_system.h"
@@ -61,6 +62,10 @@ TEST_F(FileSourceTest, PicturesParticlesAndSkeletonsComeFromItsBytes) {
   EXPECT_FALSE(splash->getTexture()->isPlaceholder());
   EXPECT_EQ(splash->getContentSize(), Size(768, 1024));
   EXPECT_EQ(askedFor("Splash.png"), 1);
+  // Decoded on a decoding thread from the bytes read here: the file's own pixels.
+  auto file = decodePngFile(PS_SOURCE_DIR "/assets/DATA/Splash.png", nullptr);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(splash->getTexture()->image()->rgba, file->rgba);
 
   auto shower = ParticleSystem::create("showerParticle.plist");
   ASSERT_TRUE(shower->getTexture());

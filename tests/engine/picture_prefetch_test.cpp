@@ -1,5 +1,7 @@
 // A picture decoded ahead is the picture asked for: the same pixels as one decoded on asking,
 // the same one line when it cannot be decoded, and the file the name means when it is asked for.
+// A pack picture comes at once at the size its file and the pack's manifest give, and its
+// pixels follow from a decoding thread; when they cannot be had it shows the placeholder.
 #include <cstring>
 #include <filesystem>
 
@@ -61,9 +63,55 @@ TEST_F(PicturePrefetchTest, ANameThatCameToMeanAnotherFileGivesThatFile) {
   EXPECT_EQ(face->image()->rgba[0], 200);
 }
 
+// A whole picture, and one framed in transparency, whose decode keeps only its content box.
+TEST_F(PicturePrefetchTest, APackPictureComesAtItsSizeAndItsPixelsAreThoseOfTheFile) {
+  for (const char* name : {"MS_bg.png", "Tool4Hand.png"}) {
+    SCOPED_TRACE(name);
+    auto tex = cache().addImage(name);
+    auto file = decodePngFile(FileUtils::getInstance()->fullPathForFilename(name), nullptr);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(tex->width(), file->width);
+    EXPECT_EQ(tex->height(), file->height);
+    auto pixels = tex->image();
+    ASSERT_TRUE(pixels);
+    EXPECT_FALSE(tex->pixelsPending());
+    EXPECT_FALSE(tex->isPlaceholder());
+    EXPECT_EQ(tex->isOpaque(), file->opaque);
+    EXPECT_EQ(tex->content(), file->content);
+    EXPECT_EQ(pixels->rgba, file->rgba);
+    auto box = tex->contentImage();
+    EXPECT_EQ(box->rgba, cropped(*file, file->content)->rgba);
+    EXPECT_EQ(cache().addImage(name), tex) << "asked again, the same texture";
+  }
+}
+
+TEST_F(PicturePrefetchTest, APackPictureThatDoesNotDecodeShowsThePlaceholderOfItsSize) {
+  std::string pack = tempDir + "/pack";
+  std::filesystem::create_directories(pack + "/DATA");
+  writePicture(pack + "/DATA", "Whole.png", 8, 10);
+  std::string whole = testing_support::readFile(pack + "/DATA/Whole.png");
+  // The header still says 8 x 8; the pixels are cut off.
+  testing_support::writeFile(pack + "/DATA/Cut.png", whole.substr(0, whole.size() - 20));
+  testing_support::writeFile(pack + "/manifest.tsv",
+                             "name\tkind\tsize\tshows\treason\n"
+                             "Cut.png\tpicture\t8x8\t\t\n");
+  FileUtils::getInstance()->setDefaultResourceRoot(pack + "/DATA");
+  auto cut = cache().addImage("Cut.png");
+  EXPECT_EQ(cut->size(), Size(8, 8));
+  EXPECT_TRUE(cut->isPlaceholder());
+  auto shown = cut->image();
+  auto placeholder = placeholderImage(8, 8);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->rgba, placeholder->rgba);
+  EXPECT_FALSE(cut->canDecodeAgain());
+  cache().addImage("Cut.png")->image();
+  EXPECT_EQ(countLogged("image: \"Cut.png\""), 1);
+}
+
 // A test that ends with a decode still running leaves nothing behind.
 TEST_F(PicturePrefetchTest, ResettingTheCacheWaitsForADecodeStillRunning) {
   cache().prefetch("Splash.png");
+  cache().addImage("MS_bg.png");
   TextureCache::reset();
   EXPECT_FALSE(cache().contains("Splash.png"));
 }

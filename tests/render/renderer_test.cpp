@@ -77,9 +77,11 @@ TEST_F(RendererTest, TintAndPlacementNeverSplitADrawCall) {
   EXPECT_TRUE(near(pixelAtPoint(*img, {80, 20}), {255, 255, 255})) << "the others are white";
 }
 
-TEST_F(RendererTest, TexturesUploadWhenLoadedKeepNoDecodedCopyAndGoWhenTheCachePurgesThem) {
+// A pack picture decodes on a decoding thread and goes up before the next frame drawn.
+TEST_F(RendererTest, TexturesUploadOnceArrivedKeepNoDecodedCopyAndGoWhenTheCachePurgesThem) {
   auto tex = TextureCache::getInstance()->addImage("DummyBrush.png");
   ASSERT_FALSE(tex->isPlaceholder());
+  TextureCache::getInstance()->uploadArrived();
   EXPECT_NE(tex->glName, 0u);
   EXPECT_FALSE(tex->hasCpuImage()) << "the file can give the pixels again";
   EXPECT_EQ(tex->bytes(), static_cast<size_t>(tex->width() * tex->height() * 4));
@@ -93,6 +95,34 @@ TEST_F(RendererTest, TexturesUploadWhenLoadedKeepNoDecodedCopyAndGoWhenTheCacheP
   tex.reset();
   TextureCache::getInstance()->removeUnusedTextures();
   EXPECT_FALSE(glIsTexture(name));
+}
+
+// Pictures that have arrived go up a budget of time at a time, at least one a frame; one drawn
+// before its turn goes up as it is drawn.
+TEST_F(RendererTest, ArrivedPicturesGoUpABudgetAtATime) {
+  auto* cache = TextureCache::getInstance();
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (const char* name : {"Home.png", "LS_back.png", "LS_next.png", "MS_play.png"}) {
+    pictures.push_back(cache->addImage(name));
+    pictures.back()->image();  // arrived
+  }
+  auto uploaded = [&] {
+    int n = 0;
+    for (const auto& p : pictures) n += p->glName != 0;
+    return n;
+  };
+  EXPECT_EQ(uploaded(), 0);
+  cache->uploadArrived(std::chrono::microseconds(0));
+  EXPECT_EQ(uploaded(), 1);
+  cache->uploadArrived(std::chrono::microseconds(0));
+  EXPECT_EQ(uploaded(), 2);
+  auto s = Scene::create();
+  s->addChild(Sprite::createWithTexture(pictures[3]));
+  drawCallsOf(*s);
+  EXPECT_EQ(uploaded(), 3);
+  cache->uploadArrived(std::chrono::hours(1));
+  EXPECT_EQ(uploaded(), 4);
+  for (const auto& p : pictures) EXPECT_FALSE(p->hasCpuImage());
 }
 
 TEST_F(RendererTest, ARenderTextureDrawsAVisitedNodeWithItsOwnTransformOnly) {

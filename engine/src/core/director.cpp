@@ -142,6 +142,8 @@ void Director::stepLogic(float dt) {
 void Director::drawScene() {
   Renderer* r = Renderer::current();
   if (!r || !running_) return;
+  // Pictures that arrived since the last frame go up now, a few at a time, ahead of showing.
+  TextureCache::getInstance()->uploadArrived();
   drawTree(*r, *running_, AffineTransform::identity());
 }
 

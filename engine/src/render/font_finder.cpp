@@ -6,20 +6,53 @@
 #include <strings.h>
 
 #include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "engine/log.h"
 
 namespace engine {
 namespace {
 
-// fontconfig is closed at exit, so what it loaded is given back rather than left behind.
-struct Session {
-  Session() { FcInit(); }
-  ~Session() { FcFini(); }
+// fontconfig's start-up, begun on a thread of its own or on the first look-up; closed at exit,
+// so what it loaded is given back rather than left behind.
+class Session {
+ public:
+  static Session& get() {
+    static Session s;
+    return s;
+  }
+  void startElsewhere() {
+    std::lock_guard<std::mutex> lock(m_);
+    if (started_) return;
+    started_ = true;
+    try {
+      starting_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+      // No thread: the first look-up starts it.
+    }
+  }
+  // Before a look-up: the start-up done, here or by the thread (waited for).
+  void ready() {
+    std::lock_guard<std::mutex> lock(m_);
+    started_ = true;
+    if (starting_.joinable()) starting_.join();
+    if (!loaded_) loaded_ = FcInit() == FcTrue;
+  }
+  ~Session() {
+    if (starting_.joinable()) starting_.join();
+    FcFini();
+  }
+
+ private:
+  std::mutex m_;
+  std::thread starting_;
+  bool started_ = false, loaded_ = false;
 };
 
 std::optional<FontFile> match(const std::string& family) {
-  static Session session;
+  Session::get().ready();
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
   if (!pat) return std::nullopt;
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
@@ -54,6 +87,10 @@ const std::optional<FontFile>& defaultSans() {
 }
 
 }  // namespace
+
+void prepareSystemFonts() {
+  Session::get().startElsewhere();
+}
 
 std::optional<FontFile> findSystemFont(const std::string& family) {
   static std::map<std::string, std::optional<FontFile>> known;

@@ -20,6 +20,11 @@ struct FontFile {
   std::shared_ptr<const std::vector<uint8_t>> bytes;
 };
 
+// Starts reading the system's font configuration and caches on a thread of its own (fontconfig's
+// start-up: several milliseconds), so that the first label does not wait for it; nothing where
+// the fonts are packed.
+void prepareSystemFonts();
+
 // nullopt (after one log line) only when the machine has no usable font at all.
 std::optional<FontFile> findSystemFont(const std::string& family);
 

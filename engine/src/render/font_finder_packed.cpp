@@ -32,6 +32,8 @@ std::optional<FontFile> packedFont() {
 }
 }  // namespace
 
+void prepareSystemFonts() {}
+
 std::optional<FontFile> findSystemFont(const std::string& family) {
   static std::map<std::string, std::optional<FontFile>> known;
   if (auto it = known.find(family); it != known.end()) return it->second;

@@ -286,22 +286,13 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
         maxTextureSize_);
     return 0;
   }
-  auto img = t.image();
+  // Only the box where anything shows goes to the GPU.
+  auto img = t.contentImage();
   if (!img) {
     log("render: \"%s\" has no pixels to upload", t.name().c_str());
     return 0;
   }
-  const PixelBox box = t.content();
-  if (t.showsLessThanWhole()) {
-    // Only the box where anything shows goes to the GPU.
-    std::vector<uint8_t> kept(static_cast<size_t>(box.w) * static_cast<size_t>(box.h) * 4);
-    for (int y = 0; y < box.h; ++y)
-      std::copy_n(img->pixel(box.x, box.y + y), static_cast<size_t>(box.w) * 4,
-                  &kept[static_cast<size_t>(y) * static_cast<size_t>(box.w) * 4]);
-    t.glName = gl::makeTexture(box.w, box.h, kept.data());
-  } else {
-    t.glName = gl::makeTexture(img->width, img->height, img->rgba.data());
-  }
+  t.glName = gl::makeTexture(img->width, img->height, img->rgba.data());
   if (!t.glName) return 0;
   live_.insert(&t);
   t.uploaded();

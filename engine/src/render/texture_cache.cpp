@@ -4,7 +4,7 @@
 // stay within one budget.
 #include "engine/render/texture_cache.h"
 
-#include <system_error>
+#include <chrono>
 
 #include "engine/io/asset_manifest.h"
 #include "engine/io/file_utils.h"
@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "render/picture_decoding.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,31 @@ std::shared_ptr<Image> decodeFromSource(const std::string& name, std::string* wh
     return nullptr;
   }
   return decodePngMemory(bytes->data(), bytes->size(), why, limits);
+}
+
+// Where picture `name` is to be decoded from: a file of the search folders, or the bytes the file
+// source gives (read here, on the game's thread); nullopt when neither has it within a
+// picture's bound (asked for, it says why).
+std::optional<pictures::Job> pictureJob(const std::string& name, const PictureLimits& limits) {
+  auto* files = FileUtils::getInstance();
+  pictures::Job job;
+  job.limits = limits;
+  if (files->isFileExist(name))
+    job.path = files->fullPathForFilename(name);
+  else if (auto b = files->readFromSource(name); b && b->size() <= kPictureFile.maxBytes)
+    job.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(*b));
+  else
+    return std::nullopt;
+  return job;
+}
+
+// The file decodes again should the GPU side ever lose the pixels.
+ImageSource decodeAgain(const std::string& name, const std::string& path,
+                        const PictureLimits& limits) {
+  return [path, name, limits]() -> std::shared_ptr<const Image> {
+    return path.empty() ? decodeFromSource(name, nullptr, limits)
+                        : decodePngFile(path, nullptr, limits);
+  };
 }
 }  // namespace
 
@@ -106,10 +132,10 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   std::shared_ptr<Image> img;
   PictureLimits limits = limitsFor(name);
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
-    Decoded d = it->second.decoded.get();
+    const Decoded& d = it->second.decoded.get();
     if (it->second.path == path) {
-      img = std::move(d.image);
-      why = std::move(d.why);
+      img = d.image;
+      why = d.why;
     }
     prefetched_.erase(it);
   }
@@ -132,12 +158,7 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
     failed_[name] = true;
     return nullptr;
   }
-  // The file decodes again should the GPU side ever lose the pixels.
-  auto tex =
-      std::make_shared<Texture>(img, name, [path, name, limits]() -> std::shared_ptr<const Image> {
-        return path.empty() ? decodeFromSource(name, nullptr, limits)
-                            : decodePngFile(path, nullptr, limits);
-      });
+  auto tex = std::make_shared<Texture>(img, name, decodeAgain(name, path, limits));
   textures_[name] = tex;
   if (Renderer* r = Renderer::current()) r->upload(*tex);
   return tex;
@@ -157,26 +178,107 @@ void TextureCache::setDecodeAhead(bool on) {
 void TextureCache::prefetch(const std::string& name) {
   if (!decodeAhead()) return;
   if (textures_.count(name) || failed_.count(name) || prefetched_.count(name)) return;
-  auto* files = FileUtils::getInstance();
-  std::string path;
-  std::shared_ptr<std::vector<uint8_t>> bytes;  // the file source is asked on this thread only
-  if (files->isFileExist(name))
-    path = files->fullPathForFilename(name);
-  else if (auto b = files->readFromSource(name); b && b->size() <= kPictureFile.maxBytes)
-    bytes = std::make_shared<std::vector<uint8_t>>(std::move(*b));
-  else
-    return;  // said when it is asked for
   // The manifest is read here, on the game's thread.
-  auto decode = [path, bytes, limits = limitsFor(name)] {
-    Decoded d;
-    d.image = bytes ? decodePngMemory(bytes->data(), bytes->size(), &d.why, limits)
-                    : decodePngFile(path, &d.why, limits);
-    return d;
+  auto job = pictureJob(name, limitsFor(name));
+  if (!job) return;  // said when it is asked for
+  std::string path = job->path;
+  auto decoded = pictures::decodeElsewhere(std::move(*job));
+  // No thread to be had: the picture decodes when it is asked for.
+  if (decoded.valid()) prefetched_[name] = {path, std::move(decoded)};
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& names) {
+  for (const std::string& name : names) prefetch(name);
+}
+
+void TextureCache::prepare(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    std::shared_ptr<Texture> t;
+    if (auto it = textures_.find(name); it != textures_.end())
+      t = it->second;
+    else if (decodeAhead() && !failed_.count(name))
+      t = decodingElsewhere(name);
+    if (t)
+      prepared_.push_back(std::move(t));
+    else
+      prefetch(name);  // not a pack picture: decoded ahead, made when asked for
+  }
+}
+
+std::shared_future<TextureCache::Decoded> TextureCache::decodeStarted(const std::string& name,
+                                                                      pictures::Job job) {
+  if (auto it = prefetched_.find(name); it != prefetched_.end()) {
+    auto decoded = it->second.decoded;
+    bool same = it->second.path == job.path;
+    prefetched_.erase(it);
+    if (same) return decoded;
+  }
+  job.contentOnly = true;
+  return pictures::decodeElsewhere(std::move(job));
+}
+
+// The pixels come from a decoding thread; the size the file and the pack agree on stands
+// meanwhile, so that pixels that fail to come give the placeholder the pack's size calls for.
+// Anything else (no such file, a size the pack does not list, no room) is left to tryAddImage,
+// which says why.
+std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name) {
+  auto size = manifestPictureSize(name);
+  if (!size) return nullptr;
+  const PictureLimits limits = limitsFor(name);
+  auto job = pictureJob(name, limits);
+  if (!job) return nullptr;
+  auto header = pictures::pngSize(*job);
+  if (!header || header->width != size->width || header->height != size->height) return nullptr;
+  const int w = size->width, h = size->height;
+  if (!roomFor(imageBytes(w, h))) return nullptr;
+  const std::string path = job->path;
+  auto decoded = decodeStarted(name, std::move(*job));
+  if (!decoded.valid()) return nullptr;
+  PendingPixels pending;
+  pending.ready = [decoded] {
+    return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   };
-  try {
-    prefetched_[name] = {path, std::async(std::launch::async, decode)};
-  } catch (const std::system_error&) {
-    // No thread to be had: the picture decodes when it is asked for.
+  pending.take = [decoded, name, w, h] {
+    const Decoded& d = decoded.get();
+    PendingPixels::Settled s;
+    if (d.image && d.width == w && d.height == h) {
+      s.image = d.image;
+      s.contentOnly = d.contentOnly;
+      s.content = d.content;
+      return s;
+    }
+    log("image: \"%s\": %s", name.c_str(),
+        d.image ? "the file changed size while it was read" : d.why.c_str());
+    s.image = placeholderImage(w, h);
+    s.placeholder = true;
+    return s;
+  };
+  auto tex =
+      std::make_shared<Texture>(name, w, h, std::move(pending), decodeAgain(name, path, limits));
+  textures_[name] = tex;
+  arriving_.push_back(tex);
+  return tex;
+}
+
+void TextureCache::uploadArrived(std::chrono::microseconds budget) {
+  Renderer* r = Renderer::current();
+  if (!r || arriving_.empty()) return;
+  const auto start = std::chrono::steady_clock::now();
+  bool spent = false;
+  for (auto it = arriving_.begin(); it != arriving_.end();) {
+    auto tex = it->lock();
+    // Gone, or drawn (and so uploaded) before its turn here.
+    if (!tex || (!tex->pixelsPending() && !tex->hasCpuImage())) {
+      it = arriving_.erase(it);
+      continue;
+    }
+    if (spent || !tex->pixelsReady()) {
+      ++it;
+      continue;
+    }
+    r->upload(*tex);
+    it = arriving_.erase(it);
+    spent = std::chrono::steady_clock::now() - start >= budget;
   }
 }
 
@@ -202,11 +304,21 @@ std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, cons
 }
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (decodeAhead() && !failed_.count(name))
+    if (auto t = decodingElsewhere(name)) return t;
   auto t = tryAddImage(name);
   return t ? t : placeholderFor(name);
 }
 
 void TextureCache::removeUnusedTextures() {
+  // Pictures asked for ahead that their scene never showed.
+  prefetched_.clear();
+  prepared_.clear();
+  dropUnheld();
+}
+
+void TextureCache::dropUnheld() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.use_count() == 1)
       it = textures_.erase(it);
@@ -230,12 +342,14 @@ size_t TextureCache::placeholderBytes() const {
 
 bool TextureCache::roomFor(size_t more) {
   if (bytes() + more <= kBudgetBytes) return true;
-  removeUnusedTextures();  // pictures no scene shows any more go first
+  dropUnheld();  // pictures no scene shows any more go first
   return bytes() + more <= kBudgetBytes;
 }
 
 void TextureCache::removeAllTextures() {
-  prefetched_.clear();  // waits for decodes still running
+  prefetched_.clear();
+  prepared_.clear();
+  arriving_.clear();
   textures_.clear();
   failed_.clear();
   failedData_.clear();

@@ -3,9 +3,14 @@
 #include "engine/scene/label.h"
 
 #include "engine/render/texture.h"
+#include "render/font_finder.h"
 #include "render/text_raster.h"
 
 namespace engine {
+
+void Label::prepareFonts() {
+  prepareSystemFonts();
+}
 
 std::shared_ptr<Label> Label::createWithSystemFont(const std::string& text, const std::string& font,
                                                    float size, Size dimensions, TextHAlignment h,

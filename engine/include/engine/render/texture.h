@@ -14,6 +14,23 @@ namespace engine {
 // Decodes a picture's pixels again (nullptr when it no longer can).
 using ImageSource = std::function<std::shared_ptr<const Image>()>;
 
+// Pixels a decode elsewhere is still making, of a size known before they come.
+struct PendingPixels {
+  struct Settled {
+    // The picture's pixels, whole; or, contentOnly, only those of its content box (what the GPU
+    // keeps), found where the decode ran.
+    std::shared_ptr<const Image> image;
+    bool placeholder = false;  // what stands in for pixels that could not be had
+    bool contentOnly = false;
+    PixelBox content;  // with contentOnly: where the image's pixels sit in the picture
+  };
+  std::function<bool()> ready;    // they can be taken without waiting
+  std::function<Settled()> take;  // waits for them
+};
+
+// The pixels of `full` inside `box`, as an image of their own.
+std::shared_ptr<Image> cropped(const Image& full, PixelBox box);
+
 class Texture {
  public:
   // A texture backed by a CPU image; the renderer uploads it on first use.
@@ -21,6 +38,9 @@ class Texture {
   // One whose pixels can be decoded again from their source: the CPU copy is freed once the
   // pixels are uploaded, and decoded again should the GPU side ever need them.
   Texture(std::shared_ptr<const Image> image, std::string name, ImageSource source);
+  // One of width x height whose pixels are still coming: whatever needs them (the size aside)
+  // waits for them.
+  Texture(std::string name, int width, int height, PendingPixels pending, ImageSource source);
   // A texture with no CPU pixels (a render target); the renderer creates its storage.
   Texture(int width, int height, std::string name);
   ~Texture();
@@ -32,21 +52,28 @@ class Texture {
   Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   // The CPU pixels (decoded again if they were freed); nullptr for a render target.
   std::shared_ptr<const Image> image() const;
-  bool hasCpuImage() const { return image_ != nullptr; }
+  // Those of its content box alone (see content()): what goes to the GPU.
+  std::shared_ptr<const Image> contentImage() const;
+  bool hasCpuImage() const { return settled().image_ != nullptr; }
   // Whether its pixels can be decoded again from their file once freed.
-  bool canDecodeAgain() const { return source_ != nullptr && !renderTarget_; }
+  bool canDecodeAgain() const { return settled().source_ != nullptr && !renderTarget_; }
   const std::string& name() const { return name_; }
-  bool isPlaceholder() const { return placeholder_; }
+  bool isPlaceholder() const { return settled().placeholder_; }
   bool isRenderTarget() const { return renderTarget_; }
   // Every pixel opaque: drawn at full opacity it hides what lies under it.
-  bool isOpaque() const { return opaque_; }
+  bool isOpaque() const { return settled().opaque_; }
   // The box of its pixels where anything shows (the whole texture unless its image says
   // less): the GPU keeps only these, and quads draw only over them.
-  PixelBox content() const { return content_; }
-  bool showsLessThanWhole() const { return !(content_ == PixelBox{0, 0, width_, height_}); }
+  PixelBox content() const { return settled().content_; }
+  bool showsLessThanWhole() const {
+    return !(settled().content_ == PixelBox{0, 0, width_, height_});
+  }
+  // Its pixels are still coming; pixelsReady(): they have come, or can be had without waiting.
+  bool pixelsPending() const { return pending_ != nullptr; }
+  bool pixelsReady() const { return !pending_ || pending_->ready(); }
   // The renderer's call once the pixels are on the GPU.
   void uploaded();
-  // Memory held for this picture: the CPU copy and the GPU storage.
+  // Memory held for this picture: the CPU copy (or the one being decoded) and the GPU storage.
   size_t bytes() const;
 
   // Never shared by two textures, not even one after the other.
@@ -68,15 +95,26 @@ class Texture {
   static std::function<void(Texture&)>& releaseHook();
 
  private:
+  // Waits for pending pixels and takes them; what they tell (opacity, the box) is known then.
+  const Texture& settled() const {
+    if (pending_) settle();
+    return *this;
+  }
+  void settle() const;
+  void adopt(const Image& image) const;
+
   uint64_t id_;
-  std::shared_ptr<const Image> image_;
-  ImageSource source_;
+  // Settling a texture fills these in; until then they are what a picture not yet seen has.
+  mutable std::shared_ptr<const Image> image_;
+  mutable std::unique_ptr<PendingPixels> pending_;
+  mutable ImageSource source_;
   std::string name_;
   int width_ = 0, height_ = 0;
-  bool placeholder_ = false;
+  mutable bool placeholder_ = false;
+  mutable bool contentOnly_ = false;  // image_ holds the content box's pixels alone
   bool renderTarget_ = false;
-  bool opaque_ = false;
-  PixelBox content_;
+  mutable bool opaque_ = false;
+  mutable PixelBox content_;
 };
 
 }  // namespace engine

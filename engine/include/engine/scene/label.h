@@ -17,6 +17,9 @@ class Label : public Sprite {
                                                      Size dimensions = {},
                                                      TextHAlignment h = TextHAlignment::Left,
                                                      TextVAlignment v = TextVAlignment::Top);
+  // Gets the system's fonts ready on a thread of its own, so that the first label made does not
+  // wait for the font configuration to load; at the start of a run.
+  static void prepareFonts();
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
   void setTextColor(Color3B c) { setColor(c); }
