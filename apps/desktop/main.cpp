@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "desktop/desktop_backend.h"
+#include "desktop/display_connection.h"
 #include "desktop/library_noise.h"
 #include "desktop_host.h"
 #include "desktop_options.h"
@@ -111,6 +113,9 @@ int main(int argc, char** argv) {
   if (opts.storeFile.empty()) opts.storeFile = runtime::defaultStoreFile(kAppFolder);
   gameSettings() = settings.game;
 
+  // Before the splash's decoding threads start (see display_connection.h).
+  std::optional<desktop::DisplayConnection> display;
+  if (!opts.headless) display.emplace();
   GameApp& app = createGameApp();
   app.setCurrentLanguageCode(settings.language.empty() ? languageFromEnvironment()
                                                        : settings.language);

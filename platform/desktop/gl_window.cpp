@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/deferred_audio.h"
+#include "desktop/display_connection.h"
 #include "desktop/window_manager.h"
 #include "engine/core/application.h"
 #include "engine/log.h"
@@ -27,13 +27,6 @@ constexpr ContextKind kKinds[] = {
     {"GL ES 2.0 (EGL)", "1", SDL_GL_CONTEXT_PROFILE_ES, 2, 0},
     {"GL 3.0 (GLX)", "0", SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 3, 0},
 };
-
-// Video goes, and SDL with it when nothing else of it is in use (its per-thread error text too).
-void quitVideo() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  // A sound device still opening is in the middle of SDL's set-up: SDL stays up for it.
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0 && !DeferredAudio::anyOpening()) SDL_Quit();
-}
 
 // Vsync where the driver has it (late frames tear rather than wait, where it can); the runner's
 // own pacing still holds the game at 60 frames a second on faster screens.
@@ -85,7 +78,7 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
   if (driver && isInvisible(driver) && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
     *error = std::string("no display: SDL found only its \"") + driver +
              "\" video driver; run with --headless";
-    quitVideo();
+    releaseVideo();
     return nullptr;
   }
   SDL_Rect usable{0, 0, 0, 0};
@@ -118,14 +111,14 @@ std::unique_ptr<GLWindow> GLWindow::open(const std::string& title, int frameW, i
     if (w) SDL_DestroyWindow(w);
   }
   *error = "no GL context for the window (" + tried + ")";
-  quitVideo();
+  releaseVideo();
   return nullptr;
 }
 
 GLWindow::~GLWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  quitVideo();
+  releaseVideo();
 }
 
 SDL_Point GLWindow::windowSize() const {
