@@ -233,8 +233,10 @@ void DesktopBackend::present() {
 void DesktopBackend::waitForNextFrame(double interval) {
   if (!s_->window) return;
   present();
-  // The gamepads open once a frame is showing (not after the last one).
+  // The gamepads open once a frame is showing (not after the last one), and the dialog's
+  // panels are drawn then, away from the frames.
   s_->controllers.begin();
+  s_->dialog.prepare();
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const auto step = static_cast<Uint64>(interval * static_cast<double>(freq));
   Uint64 now = SDL_GetPerformanceCounter();

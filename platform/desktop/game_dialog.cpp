@@ -2,6 +2,7 @@
 #include "desktop/game_dialog.h"
 
 #include <array>
+#include <system_error>
 
 #include "desktop/rounded_panel.h"
 #include "engine/render/texture.h"
@@ -27,6 +28,13 @@ struct ButtonStyle {
   std::string engine::AlertRequest::*text;
   Color4B fill, edge;
 };
+// The dialog's panel, then one button panel per button style, in kButtonStyles' order.
+struct PanelStyle {
+  float width, height;
+  int radius, border;
+  Color4B fill, edge;
+};
+constexpr size_t kDialogPanel = 0;
 constexpr std::array<ButtonStyle, 3> kButtonStyles = {{
     {engine::kAlertCancel,
      &engine::AlertRequest::cancelText,
@@ -42,9 +50,20 @@ constexpr std::array<ButtonStyle, 3> kButtonStyles = {{
      {190, 80, 30, 255}},
 }};
 
-std::shared_ptr<engine::Sprite> panelSprite(float w, float h, int radius, int border, Color4B fill,
-                                            Color4B edge, const std::string& name) {
-  auto img = roundedPanel(static_cast<int>(w), static_cast<int>(h), radius, border, fill, edge);
+constexpr std::array<PanelStyle, 1 + kButtonStyles.size()> kPanels = {{
+    {kPanelWidth, kPanelHeight, 44, 10, kPanelFill, kPanelEdge},
+    {kButtonWidth, kButtonHeight, 36, 8, kButtonStyles[0].fill, kButtonStyles[0].edge},
+    {kButtonWidth, kButtonHeight, 36, 8, kButtonStyles[1].fill, kButtonStyles[1].edge},
+    {kButtonWidth, kButtonHeight, 36, 8, kButtonStyles[2].fill, kButtonStyles[2].edge},
+}};
+
+std::shared_ptr<engine::Image> drawPanel(const PanelStyle& p) {
+  return roundedPanel(static_cast<int>(p.width), static_cast<int>(p.height), p.radius, p.border,
+                      p.fill, p.edge);
+}
+
+std::shared_ptr<engine::Sprite> panelSprite(std::shared_ptr<engine::Image> img,
+                                            const std::string& name) {
   return engine::Sprite::createWithTexture(std::make_shared<engine::Texture>(img, name));
 }
 
@@ -58,6 +77,29 @@ std::shared_ptr<engine::Label> label(const std::string& text, float size, engine
 
 }  // namespace
 
+void GameDialog::prepare() {
+  if (drawing_.valid() || !panels_.empty()) return;
+  try {
+    drawing_ = std::async(std::launch::async, [] {
+      std::vector<std::shared_ptr<engine::Image>> all;
+      for (const PanelStyle& p : kPanels) all.push_back(drawPanel(p));
+      return all;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the panels are drawn when the dialog opens.
+  }
+}
+
+std::shared_ptr<engine::Image> GameDialog::panel(size_t index) {
+  if (drawing_.valid()) {
+    auto all = drawing_.get();
+    for (size_t i = 0; i < all.size(); ++i) panels_[i] = all[i];
+  }
+  auto& img = panels_[index];
+  if (!img) img = drawPanel(kPanels[index]);
+  return img;
+}
+
 void GameDialog::open(const engine::AlertRequest& request, engine::Size design,
                       std::function<void(int)> answered) {
   request_ = request;
@@ -69,10 +111,9 @@ void GameDialog::open(const engine::AlertRequest& request, engine::Size design,
   root_->setName("dialog");
   engine::Vec2 c{design.width / 2, design.height / 2};
 
-  auto panel =
-      panelSprite(kPanelWidth, kPanelHeight, 44, 10, kPanelFill, kPanelEdge, "dialog panel");
-  panel->setPosition(c);
-  root_->addChild(panel);
+  auto box = panelSprite(panel(kDialogPanel), "dialog panel");
+  box->setPosition(c);
+  root_->addChild(box);
   auto title = label(request.title, 54, kTitleColor, kPanelWidth - 60);
   title->setName("title");
   title->setPosition(c.x, c.y + kPanelHeight / 2 - 62);
@@ -89,7 +130,7 @@ void GameDialog::open(const engine::AlertRequest& request, engine::Size design,
   float x = c.x - row / 2 + kButtonWidth / 2;
   for (const ButtonStyle* style : shown) {
     auto button =
-        panelSprite(kButtonWidth, kButtonHeight, 36, 8, style->fill, style->edge, "dialog button");
+        panelSprite(panel(1 + static_cast<size_t>(style - kButtonStyles.data())), "dialog button");
     button->setName("button:" + std::to_string(style->index));
     button->setPosition(x, c.y - kPanelHeight / 2 + kButtonHeight / 2 + 34);
     auto text = label(request.*style->text, 56, engine::Color3B::white(), kButtonWidth - 20);

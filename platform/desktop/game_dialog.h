@@ -6,11 +6,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/platform.h"
+#include "engine/io/image.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/node.h"
 #include "runtime/script.h"
@@ -19,6 +22,10 @@ namespace desktop {
 
 class GameDialog {
  public:
+  // Draws the panels' pictures on a thread of their own, for the first dialog to find them
+  // made: the frame that opens it only shows them. Without it (or without a thread to be had)
+  // they are drawn when it opens.
+  void prepare();
   // Shows request over a design area of this size; answered gets the button's host index.
   void open(const engine::AlertRequest& request, engine::Size design,
             std::function<void(int)> answered);
@@ -44,12 +51,16 @@ class GameDialog {
     std::shared_ptr<engine::Node> node;
   };
   Button* buttonAt(engine::Vec2 p);
+  // The panel picture of style `index` in the table of panels.
+  std::shared_ptr<engine::Image> panel(size_t index);
 
   engine::AlertRequest request_;
   std::function<void(int)> answered_;
   std::shared_ptr<engine::Node> root_;
   std::vector<Button> buttons_;
   std::optional<int> pressed_;
+  std::future<std::vector<std::shared_ptr<engine::Image>>> drawing_;
+  std::map<size_t, std::shared_ptr<engine::Image>> panels_;
 };
 
 }  // namespace desktop

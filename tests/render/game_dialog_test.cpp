@@ -1,9 +1,13 @@
 // The in-game dialog: its texts and big buttons, a click answers, Escape and Enter are the safe
-// answer, a press that slides off a button answers nothing.
+// answer, a press that slides off a button answers nothing; its panels drawn ahead are the same.
 #include <gtest/gtest.h>
 
+#include <map>
 #include "desktop/game_dialog.h"
+
+#include "engine/render/texture.h"
 #include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "test_support.h"
 
 using desktop::GameDialog;
@@ -91,6 +95,31 @@ TEST_F(GameDialogTest, TheSafeAnswerIsCancelAndNeverTheReturnButtonBesideIt) {
     dialog.safeAnswer();
     EXPECT_EQ(answers, c.answers) << c.request.returnText;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of each panel the dialog shows, by node name.
+std::map<std::string, std::vector<uint8_t>> panelPixels(const GameDialog& d) {
+  std::map<std::string, std::vector<uint8_t>> out;
+  auto pixels = [&out](const std::string& name, engine::Node* n) {
+    if (auto* s = dynamic_cast<engine::Sprite*>(n)) out[name] = s->getTexture()->image()->rgba;
+  };
+  for (const auto& child : d.root()->getChildren()) pixels(child->getName(), child.get());
+  return out;
+}
+
+TEST_F(GameDialogTest, PanelsDrawnAheadAreThoseDrawnOnOpening) {
+  engine::AlertRequest r{"Tessaran", "Are you sure you want exit?", "NO", "YES", "LATER"};
+  GameDialog ahead, onOpening;
+  ahead.prepare();
+  ahead.open(r, {768, 1024}, [](int) {});
+  onOpening.open(r, {768, 1024}, [](int) {});
+  auto a = panelPixels(ahead), b = panelPixels(onOpening);
+  for (const char* button : {"button:-1", "button:-2", "button:-3"}) EXPECT_EQ(a.count(button), 1u);
+  EXPECT_EQ(a, b);
 }
 
 }  // namespace
