@@ -166,6 +166,31 @@ TEST_F(RendererTest, ARenderTextureShowsUprightAtItsPosition) {
   EXPECT_TRUE(near(pixelAtPoint(*img, {50, 50}), {255, 220, 0}));
 }
 
+TEST_F(RendererTest, ADiscardedRenderTextureHoldsNothingUntilDrawnIntoAgain) {
+  auto s = Scene::create();
+  auto rt = RenderTexture::create(128, 96);
+  rt->setPosition({64, 48});
+  s->addChild(rt);
+  auto pic = Sprite::createWithTexture(solid(16, 16, {0, 200, 0}));
+  pic->setPosition({20, 70});
+  rt->beginWithClear(1, 0, 0, 1);
+  rt->visitNode(*pic);
+  rt->discard();
+  EXPECT_EQ(rt->getTexture()->glName, 0u) << "its storage is given back";
+  EXPECT_EQ(rt->readPixels(), nullptr);
+  runScene(s);
+  EXPECT_TRUE(near(pixelAtPoint(*shoot(), {100, 10}), {0, 0, 0})) << "it shows nothing";
+
+  pic->setPosition({100, 10});
+  rt->begin();
+  rt->visitNode(*pic);
+  rt->end();
+  auto img = rt->readPixels();
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->pixel(100, 96 - 10)[1], 200);
+  EXPECT_EQ(img->pixel(20, 96 - 70)[3], 0) << "made again empty, not with what it held";
+}
+
 TEST_F(RendererTest, AFrameAnimationShowsItsFramesInTurn) {
   Rgb colours[] = {{255, 0, 0}, {0, 0, 255}};
   for (int i = 0; i < 2; ++i) {

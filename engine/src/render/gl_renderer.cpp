@@ -591,6 +591,13 @@ std::shared_ptr<Image> GLRenderer::readScreen() {
   return img;
 }
 
+void GLRenderer::discard(Texture& target) {
+  if (!target.isRenderTarget()) return;
+  release(target);
+  target.keptDrawing.reset();
+  ++target.contentVersion;
+}
+
 void GLRenderer::release(Texture& tex) {
   for (const auto& q : screenQuads_)
     if (q.texture == &tex) {
