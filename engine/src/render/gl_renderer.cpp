@@ -292,7 +292,7 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
     log("render: \"%s\" has no pixels to upload", t.name().c_str());
     return 0;
   }
-  t.glName = gl::makeTexture(img->width, img->height, img->rgba.data());
+  t.glName = gl::makePictureTexture(img->width, img->height, img->rgba.data());
   if (!t.glName) return 0;
   live_.insert(&t);
   t.uploaded();
