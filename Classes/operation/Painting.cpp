@@ -76,7 +76,8 @@ bool OperationScene::countCheckPoints() {
 void OperationScene::finishPainting() {
   HoldTouchOFF(kPaintingHold);
   textureDrawn = false;
-  if (engine::RenderTexture* canvas = paintTexture.get()) canvas->clear(0, 0, 0, 0);
+  // Nothing shows on the canvas until the next painting step: its screen of storage goes.
+  if (engine::RenderTexture* canvas = paintTexture.get()) canvas->discard();
   if (style_.restoreCheckPoints) Dummy_Point = checkPointsAtStart_;
   if (engine::Sprite* ic = icon(SelectedTool)) {
     ic->setTag(engine::Node::kInvalidTag);

@@ -166,6 +166,65 @@ TEST_F(RendererTest, ARenderTextureShowsUprightAtItsPosition) {
   EXPECT_TRUE(near(pixelAtPoint(*img, {50, 50}), {255, 220, 0}));
 }
 
+TEST_F(RendererTest, ADiscardedRenderTextureHoldsNothingUntilDrawnIntoAgain) {
+  auto s = Scene::create();
+  auto rt = RenderTexture::create(128, 96);
+  rt->setPosition({64, 48});
+  s->addChild(rt);
+  auto pic = Sprite::createWithTexture(solid(16, 16, {0, 200, 0}));
+  pic->setPosition({20, 70});
+  rt->beginWithClear(1, 0, 0, 1);
+  rt->visitNode(*pic);
+  rt->discard();
+  EXPECT_EQ(rt->getTexture()->glName, 0u) << "its storage is given back";
+  EXPECT_EQ(rt->readPixels(), nullptr);
+  runScene(s);
+  EXPECT_TRUE(near(pixelAtPoint(*shoot(), {100, 10}), {0, 0, 0})) << "it shows nothing";
+
+  pic->setPosition({100, 10});
+  rt->begin();
+  rt->visitNode(*pic);
+  rt->end();
+  auto img = rt->readPixels();
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->pixel(100, 96 - 10)[1], 200);
+  EXPECT_EQ(img->pixel(20, 96 - 70)[3], 0) << "made again empty, not with what it held";
+}
+
+TEST_F(RendererTest, ABlackMaskShowsTheSameFromAlphaOnlyStorage) {
+  // A black mask whose alpha runs across it, scaled up so that filtering shows; the second
+  // copy has one red texel in a far corner, which keeps it in RGBA storage.
+  auto mask = [](bool red) {
+    auto img = std::make_shared<Image>();
+    img->width = 32;
+    img->height = 24;
+    img->rgba.assign(32 * 24 * 4, 0);
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 32; ++x) img->pixel(x, y)[3] = static_cast<uint8_t>(x * 8 + y);
+    if (red) img->pixel(31, 23)[0] = img->pixel(31, 23)[3] = 255;
+    return std::make_shared<Texture>(img, red ? "rgba mask" : "mask");
+  };
+  auto shot = [this](std::shared_ptr<Texture> m) {
+    auto s = Scene::create();
+    auto back = Sprite::createWithTexture(solid(128, 96, {40, 120, 200}));
+    back->setPosition({64, 48});
+    s->addChild(back);
+    auto pic = Sprite::createWithTexture(std::move(m));
+    pic->setPosition({64, 48});
+    pic->setScale(3.7f);
+    s->addChild(pic);
+    runScene(s);
+    return shoot();
+  };
+  auto alphaOnly = shot(mask(false)), rgba = shot(mask(true));
+  int differ = 0;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 100; ++x)  // clear of the red texel at the right
+      for (int c = 0; c < 4; ++c) differ += alphaOnly->pixel(x, y)[c] != rgba->pixel(x, y)[c];
+  EXPECT_EQ(differ, 0);
+  EXPECT_TRUE(near(pixelAt(*alphaOnly, 4, 48), {40, 120, 200}, 30)) << "where it is clear";
+}
+
 TEST_F(RendererTest, AFrameAnimationShowsItsFramesInTurn) {
   Rgb colours[] = {{255, 0, 0}, {0, 0, 255}};
   for (int i = 0; i < 2; ++i) {

@@ -292,7 +292,7 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
     log("render: \"%s\" has no pixels to upload", t.name().c_str());
     return 0;
   }
-  t.glName = gl::makeTexture(img->width, img->height, img->rgba.data());
+  t.glName = gl::makePictureTexture(img->width, img->height, img->rgba.data());
   if (!t.glName) return 0;
   live_.insert(&t);
   t.uploaded();
@@ -589,6 +589,13 @@ std::shared_ptr<Image> GLRenderer::readScreen() {
   const Target& current = targets_.empty() ? screen_ : targets_.back();
   glBindFramebuffer(GL_FRAMEBUFFER, current.fbo);
   return img;
+}
+
+void GLRenderer::discard(Texture& target) {
+  if (!target.isRenderTarget()) return;
+  release(target);
+  target.keptDrawing.reset();
+  ++target.contentVersion;
 }
 
 void GLRenderer::release(Texture& tex) {

@@ -5,10 +5,12 @@
 #include <GLES2/gl2.h>
 
 #include <utility>
+#include <vector>
 
 namespace engine::gl {
 
-uint32_t makeTexture(int width, int height, const uint8_t* pixels) {
+namespace {
+uint32_t makeTextureOf(int width, int height, GLenum format, const uint8_t* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   if (!name) return 0;
@@ -20,13 +22,33 @@ uint32_t makeTexture(int width, int height, const uint8_t* pixels) {
   // Only this upload's error counts: drain whatever earlier calls left behind.
   while (glGetError() != GL_NO_ERROR) {
   }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, format == GL_RGBA ? 4 : 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+               GL_UNSIGNED_BYTE, pixels);
   if (glGetError() != GL_NO_ERROR) {
     glDeleteTextures(1, &name);
     return 0;
   }
   return name;
+}
+
+bool blackWithAlpha(const uint8_t* rgba, size_t texels) {
+  for (size_t i = 0; i < texels; ++i, rgba += 4)
+    if (rgba[0] | rgba[1] | rgba[2]) return false;
+  return true;
+}
+}  // namespace
+
+uint32_t makeTexture(int width, int height, const uint8_t* pixels) {
+  return makeTextureOf(width, height, GL_RGBA, pixels);
+}
+
+uint32_t makePictureTexture(int width, int height, const uint8_t* rgba) {
+  const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (!rgba || !blackWithAlpha(rgba, texels)) return makeTexture(width, height, rgba);
+  std::vector<uint8_t> alpha(texels);
+  for (size_t i = 0; i < texels; ++i) alpha[i] = rgba[i * 4 + 3];
+  return makeTextureOf(width, height, GL_ALPHA, alpha.data());
 }
 
 uint32_t makeFramebuffer(uint32_t texture, bool clear) {

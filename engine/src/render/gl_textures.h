@@ -12,6 +12,10 @@ namespace engine::gl {
 // A texture name holding width x height premultiplied RGBA8 pixels (rows top to bottom, so
 // t = 0 is the top row); pixels null: cleared storage. 0 when GL refuses.
 uint32_t makeTexture(int width, int height, const uint8_t* pixels);
+// The same for a picture's pixels, in a quarter of the storage when every texel is black
+// with some alpha (a mask, a shade): alpha-only storage samples as (0, 0, 0, a), the very
+// values the RGBA texels hold.
+uint32_t makePictureTexture(int width, int height, const uint8_t* rgba);
 // A framebuffer drawing into texture; 0 when it is not complete.
 uint32_t makeFramebuffer(uint32_t texture, bool clear = true);
 void deleteStorage(Texture& tex);

@@ -56,6 +56,12 @@ void RenderTexture::clear(float r, float g, float b, float a) {
   if (!wasOpen) end();
 }
 
+void RenderTexture::discard() {
+  end();
+  if (Renderer* r = Renderer::current()) r->discard(*texture_);
+  texture_->holdsDrawing = false;
+}
+
 void RenderTexture::visitNode(Node& node) {
   ++visits_;
   Renderer* r = Renderer::current();

@@ -86,6 +86,7 @@ class GLRenderer : public Renderer {
   const PixelCounts& pixelCounts() const { return pixels_; }
   std::shared_ptr<Image> readPixels(Texture& target) override;
   void upload(Texture& tex) override { textureName(tex); }
+  void discard(Texture& target) override;
 
  private:
   struct Target {

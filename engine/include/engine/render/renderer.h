@@ -43,6 +43,9 @@ class Renderer {
   // Gives a picture its GPU storage now rather than at its first draw, so that its decoded
   // copy can go at once (a scene's pictures are made long before they are all drawn).
   virtual void upload(Texture& tex) { (void)tex; }
+  // Gives a render target's storage back; it holds nothing now, and is made again (cleared)
+  // when next drawn into.
+  virtual void discard(Texture& target) { (void)target; }
   // A render target's pixels as straight RGBA rows top to bottom; nullptr when it has none.
   virtual std::shared_ptr<Image> readPixels(Texture& target) {
     (void)target;

@@ -21,6 +21,9 @@ class RenderTexture : public Node {
   void beginWithClear(float r, float g, float b, float a);
   void end();
   void clear(float r, float g, float b, float a);
+  // Empties it and gives its storage back until it is next drawn into (a texture the size of
+  // the screen is worth not holding while it is not in use).
+  void discard();
   // Draws node (and its subtree) into the texture; only between begin and end.
   void visitNode(Node& node);
   // Makes everything drawn so far complete before returning.
