@@ -28,7 +28,7 @@ namespace desktop {
 struct DesktopBackend::State {
   std::unique_ptr<GLWindow> window;
   std::unique_ptr<DriverWarmup> warmup;
-  bool shownOnce = false;  // a frame has been shown
+  bool shownOnce = false;          // a frame has been shown
   DeferredAudio* audio = nullptr;  // the audio engine owns it
   InputState input;
   std::function<bool()> carryWhere;  // where click-to-carry applies; none: everywhere

@@ -10,7 +10,6 @@
 #include <bit>
 #include <cstddef>
 
-#include "engine/core/application.h"
 #include "engine/log.h"
 #include "render/content_fit.h"
 #include "render/gl_program.h"
@@ -95,7 +94,6 @@ std::unique_ptr<GLRenderer> GLRenderer::create(std::string* error, const std::st
   std::unique_ptr<GLRenderer> r(new GLRenderer());
   r->version_ = version;
   r->keepTargetCopies_ = features.keepTargetCopies;
-  r->listed_ = Application::getDrawStates().states;
   r->tinted_ = {tinted.program, tinted.uTransform, tinted.uTexture};
   r->plain_ = {plain.program, plain.uTransform, plain.uTexture};
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &r->maxTextureSize_);

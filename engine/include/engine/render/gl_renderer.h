@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_state.h"
@@ -87,9 +88,10 @@ class GLRenderer : public Renderer {
   const PixelCounts& pixelCounts() const { return pixels_; }
   std::shared_ptr<Image> readPixels(Texture& target) override;
   void upload(Texture& tex) override { textureName(tex); }
-  // Every state drawn with so far, in the order first drawn with. One that the game's list
-  // (Application::getDrawStates) lacks is logged the first time.
+  // Every state drawn with so far, in the order first drawn with. Once a list is given, a state
+  // it lacks is named in a trace line the first time it is drawn.
   const std::vector<DrawState>& drawnStates() const { return drawnStates_; }
+  void listStates(std::vector<DrawState> listed) { listed_ = std::move(listed); }
   void discard(Texture& target) override;
 
  private:
