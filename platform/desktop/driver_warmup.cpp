@@ -27,19 +27,33 @@ std::string glString(GLenum name) {
   return s ? s : "";
 }
 
-// What the note holds: the driver, and the states it made shaders for.
-std::string noteText(const engine::DrawStateList& list) {
-  std::string t = glString(GL_RENDERER) + "\n" + glString(GL_VERSION) + "\n";
-  for (const engine::DrawState& s : list.states) t += describe(s) + "\n";
-  return t;
+// The note: the driver on its first two lines, then each state it has made shaders for.
+std::string driverLines() {
+  return glString(GL_RENDERER) + "\n" + glString(GL_VERSION) + "\n";
+}
+
+// The states of `list` a note for this driver does not name yet, in the list's order.
+engine::DrawStateList statesToMake(const engine::DrawStateList& list, const std::string& note) {
+  const std::string driver = driverLines();
+  const bool sameDriver = note.rfind(driver, 0) == 0;
+  engine::DrawStateList left;
+  for (size_t i = 0; i < list.states.size(); ++i) {
+    std::string line = "\n";
+    line += describe(list.states[i]);
+    line += '\n';
+    if (sameDriver && note.find(line, driver.size() - 1) != std::string::npos) continue;
+    left.states.push_back(list.states[i]);
+    if (i < list.firstFrame) ++left.firstFrame;
+  }
+  return left;
 }
 
 }  // namespace
 
 struct DriverWarmup::Work {
   engine::GLContextAttrs sizes;
-  engine::DrawStateList list;
-  std::string notePath, note;
+  engine::DrawStateList list;  // the states still to make
+  std::string notePath, note;  // the note as it stands; the states made are added to it
   std::atomic<bool> stop{false};
   std::mutex m;
   std::condition_variable changed;
@@ -64,13 +78,14 @@ struct DriverWarmup::Work {
     // Holds the display (and the driver with it) across the states' contexts.
     auto display = headless::EglContext::create(&error);
     if (display) display->endDisplayWhenDone();
-    bool whole = display != nullptr;
-    for (size_t i = 0; i < list.states.size() && whole && !stop; ++i) {
+    for (size_t i = 0; display && i < list.states.size() && !stop; ++i) {
       auto context = headless::EglContext::createWithSurface(sizes, &error);
-      whole = context && engine::warmUpDrawState(list.states[i], &error);
-      if (whole) setDrawn(i + 1);
+      if (!context || !engine::warmUpDrawState(list.states[i], &error)) break;
+      note += describe(list.states[i]) + "\n";
+      setDrawn(i + 1);
     }
-    if (whole && drawn == list.states.size() && !notePath.empty())
+    // What was made is noted even when the game ends first: the next start makes the rest.
+    if (drawn > 0 && !notePath.empty())
       engine::writeFileAtomically(notePath, note, &error, {.durable = false});
     std::lock_guard<std::mutex> l(m);
     over = true;
@@ -83,14 +98,15 @@ std::unique_ptr<DriverWarmup> DriverWarmup::begin(const engine::GLContextAttrs& 
                                                   const std::string& noteFolder) {
   if (states.states.empty() || glString(GL_VERSION).rfind("OpenGL ES", 0) != 0) return nullptr;
   auto work = std::make_unique<Work>();
-  work->note = noteText(states);
+  std::string had;
   if (!noteFolder.empty()) {
     work->notePath = noteFolder + kNoteName;
-    engine::FileRead had = engine::readFileBounded(work->notePath, kNoteFile);
-    if (had.bytes && *had.bytes == work->note) return nullptr;
+    had = engine::readFileBounded(work->notePath, kNoteFile).bytes.value_or("");
   }
+  work->list = statesToMake(states, had);
+  if (work->list.states.empty()) return nullptr;
+  work->note = had.rfind(driverLines(), 0) == 0 ? had : driverLines();
   work->sizes = sizes;
-  work->list = std::move(states);
   work->thread = std::thread([w = work.get()] { w->run(); });
   return std::unique_ptr<DriverWarmup>(new DriverWarmup(std::move(work)));
 }

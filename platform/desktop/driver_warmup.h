@@ -2,8 +2,8 @@
 // state the first time it is drawn (Mesa's software rasteriser: 25-40 ms each, on the frame that
 // draws it), a thread of its own draws each of the game's states once in a context of its own
 // with the window's sizes, so that the driver's shader cache holds them before the game needs
-// them. Once a whole list is done for a driver, a note in the game's cache folder says so and
-// later starts skip it.
+// them. A note in the game's cache folder names the states made for this driver: a later start
+// makes only those it does not name (none, once the whole list is made).
 #pragma once
 
 #include <chrono>
@@ -17,8 +17,8 @@ namespace desktop {
 class DriverWarmup {
  public:
   // Begins on a thread (the window's context current on this one, for the driver's name). No
-  // warm-up (nullptr) when the list is empty, the note says it was done, or the window's
-  // context is not GL ES. noteFolder: the game's cache folder (none: no note, every start warms).
+  // warm-up (nullptr) when the note names every state of the list, or the window's context is
+  // not GL ES. noteFolder: the game's cache folder (none: no note, every start warms).
   static std::unique_ptr<DriverWarmup> begin(const engine::GLContextAttrs& sizes,
                                              engine::DrawStateList states,
                                              const std::string& noteFolder);

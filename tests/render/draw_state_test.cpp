@@ -145,9 +145,12 @@ TEST_F(DriverWarmupTest, TheRendererFindsEveryWarmedStateInTheDriversCache) {
   }
   const int warmed = settledFilesIn(cache);
   if (warmed == 0) GTEST_SKIP() << "the driver keeps no shader cache in this process";
-  // The note says it is done: the next start warms nothing.
+  // The note names what was made: the next start makes only a state it does not name.
   EXPECT_FALSE(desktop::DriverWarmup::begin(kWindowSizes, {states, states.size()}, tempDir));
-  EXPECT_TRUE(desktop::DriverWarmup::begin(kWindowSizes, {{states[0]}, 1}, tempDir));
+  EXPECT_FALSE(desktop::DriverWarmup::begin(kWindowSizes, {{states[2]}, 1}, tempDir));
+  DrawState another = states[1];
+  another.blend = {kZero, kOneMinusSrcAlpha};
+  EXPECT_TRUE(desktop::DriverWarmup::begin(kWindowSizes, {{another}, 0}, tempDir));
 
   auto r = GLRenderer::create(&error);
   ASSERT_TRUE(r) << error;
