@@ -98,6 +98,11 @@ void report(const std::string& name, std::vector<FrameTime>& frames, size_t slow
 
 int play(const std::string& name, size_t slowest) {
   engine::setLogQuiet(true);
+  // States the game's list lacks are compiled on the frame that first draws them.
+  std::vector<std::string> unlisted;
+  engine::setLogSink([&unlisted](const std::string& line) {
+    if (line.find("draw-state list lacks") != std::string::npos) unlisted.push_back(line);
+  });
   std::string error;
   auto play = bench::playthrough(name, &error);
   if (!play) {
@@ -151,6 +156,7 @@ int play(const std::string& name, size_t slowest) {
     return rc;
   }
   report(name, frames, slowest);
+  for (const std::string& line : unlisted) std::printf("  %s\n", line.c_str());
   return 0;
 }
 

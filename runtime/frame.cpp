@@ -2,6 +2,7 @@
 // as the screen.
 #include "runtime/frame.h"
 
+#include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/io/image_decoder.h"
 #include "engine/log.h"
@@ -16,6 +17,7 @@ std::unique_ptr<Frame> Frame::create(const Surface& surface, const std::string& 
   std::unique_ptr<Frame> f(new Frame());
   f->renderer_ = engine::GLRenderer::create(why, programCache, features);
   if (!f->renderer_) return nullptr;
+  f->renderer_->listStates(engine::Application::getDrawStates().states);
   if (surface.offscreen) {
     f->offscreen_ =
         std::make_unique<engine::Texture>(surface.width, surface.height, "headless frame");

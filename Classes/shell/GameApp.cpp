@@ -16,6 +16,7 @@
 #include "host/NativeAlert.h"
 #include "host/demoClass.h"
 #include "menus/SplashScreen.h"
+#include "shell/DrawStates.h"
 #include "shell/Globals.h"
 #include "shell/StoreKeys.h"
 
@@ -89,6 +90,7 @@ int GameApp::getCurrentLanguage() const {
 
 void GameApp::initGLContextAttrs() {
   Application::setGLContextAttrs(kContextAttributes);
+  Application::setDrawStates(gameDrawStates());
 }
 
 bool GameApp::applicationDidFinishLaunching() {

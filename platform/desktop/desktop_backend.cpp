@@ -6,16 +6,19 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
 #include "desktop/deferred_audio.h"
+#include "desktop/driver_warmup.h"
 #include "desktop/game_controllers.h"
 #include "desktop/game_dialog.h"
 #include "desktop/gl_window.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/pointer_sprite.h"
 #include "desktop/sdl_input.h"
+#include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/log.h"
 #include "runtime/view_points.h"
@@ -24,6 +27,8 @@ namespace desktop {
 
 struct DesktopBackend::State {
   std::unique_ptr<GLWindow> window;
+  std::unique_ptr<DriverWarmup> warmup;
+  bool shownOnce = false;          // a frame has been shown
   DeferredAudio* audio = nullptr;  // the audio engine owns it
   InputState input;
   std::function<bool()> carryWhere;  // where click-to-carry applies; none: everywhere
@@ -58,6 +63,9 @@ struct DesktopBackend::State {
 };
 
 namespace {
+
+// Long enough for the software rasteriser to compile the first frame's few shaders.
+constexpr std::chrono::milliseconds kFirstFrameWait{400};
 
 // Escape (the back key) and Enter close an open dialog with its safe answer; Alt+Enter stays
 // the full-screen key.
@@ -133,6 +141,11 @@ DesktopBackend::~DesktopBackend() {
 bool DesktopBackend::start(const runtime::RunOptions& opts, std::string* error) {
   s_->window = GLWindow::open(s_->title, opts.frameWidth, opts.frameHeight, s_->prefs, error);
   if (!s_->window) return false;
+  // The first frame shows once the driver has what it draws with (on a first start a blank
+  // window a little longer, rather than a first frame that takes a tenth of a second).
+  s_->warmup = DriverWarmup::begin(engine::Application::getGLContextAttrs(),
+                                   engine::Application::getDrawStates(), opts.programCache);
+  if (s_->warmup) s_->warmup->awaitFirstFrame(kFirstFrameWait);
   s_->input.frameWidth = opts.frameWidth;
   s_->input.frameHeight = opts.frameHeight;
   if (!s_->icon.empty()) s_->window->setIcon(s_->iconWidth, s_->iconHeight, s_->icon.data());
@@ -233,6 +246,8 @@ void DesktopBackend::present() {
 void DesktopBackend::waitForNextFrame(double interval) {
   if (!s_->window) return;
   present();
+  if (s_->warmup && !s_->shownOnce) s_->warmup->firstFrameShown();
+  s_->shownOnce = true;
   // The gamepads open once a frame is showing (not after the last one), and the dialog's
   // panels are drawn then, away from the frames.
   s_->controllers.begin();
@@ -265,6 +280,7 @@ void DesktopBackend::stop() {
   s_->audio = nullptr;
   s_->controllers.end();
   s_->pointer = {};
+  s_->warmup.reset();
   s_->window.reset();
 }
 

@@ -1,6 +1,9 @@
 // The one application object and the current platform backend.
 #include "engine/core/application.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/platform.h"
 
 namespace engine {
@@ -12,6 +15,10 @@ Application*& app() {
 GLContextAttrs& glAttrs() {
   static GLContextAttrs a;
   return a;
+}
+DrawStateList& drawStates() {
+  static DrawStateList l;
+  return l;
 }
 Platform*& platform() {
   static Platform* p = nullptr;
@@ -33,6 +40,13 @@ void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
 }
 GLContextAttrs Application::getGLContextAttrs() {
   return glAttrs();
+}
+void Application::setDrawStates(DrawStateList list) {
+  list.firstFrame = std::min(list.firstFrame, list.states.size());
+  drawStates() = std::move(list);
+}
+const DrawStateList& Application::getDrawStates() {
+  return drawStates();
 }
 
 Platform* Platform::current() {

@@ -5,10 +5,12 @@
 #include <GLES2/gl2.h>
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/render/renderer.h"
 #include "render/saved_program.h"
 
 namespace engine::gl {
@@ -134,6 +136,19 @@ void save(GLuint p, const std::string& file, const std::string& key) {
 }
 
 }  // namespace
+
+void pointVertexAttributes() {
+  constexpr GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(kAttribPosition);
+  glEnableVertexAttribArray(kAttribUV);
+  glEnableVertexAttribArray(kAttribColor);
+  glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, pos)));
+  glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+}
 
 bool buildSpriteProgram(SpriteProgram& out, std::string* error, const std::string& cacheFile,
                         bool tinted) {

@@ -17,6 +17,10 @@ struct SpriteProgram {
   int uTexture = -1;
 };
 
+// Points the program's slots at the bound array buffer, which holds Vertex records from its
+// start (the layout is part of what the driver compiles for).
+void pointVertexAttributes();
+
 // Compiles and links for the current context; false with *error on failure. With a cache file
 // and a driver that gives program binaries, a program saved there by an earlier run for the
 // same driver and sources is loaded instead, and one built afresh is saved for the next run.

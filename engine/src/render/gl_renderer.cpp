@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "engine/log.h"
@@ -168,6 +169,7 @@ void GLRenderer::forgetContext() {
     t->glName = 0;
     t->glFramebuffer = 0;
     t->glNearest = false;
+    t->glAlphaOnly = false;
     if (t->isRenderTarget()) {
       t->holdsDrawing = t->keptDrawing != nullptr;
       ++t->contentVersion;
@@ -251,6 +253,7 @@ void GLRenderer::setScreenArea(int x, int y, int w, int h) {
 
 void GLRenderer::bindTarget(const Target& t) {
   glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  boundToScreen_ = t.texture == nullptr;
   glViewport(t.x, t.y, t.width, t.height);
   for (const Program* p : {&plain_, &tinted_}) {
     glUseProgram(p->name);
@@ -292,7 +295,7 @@ uint32_t GLRenderer::textureName(const Texture& tex) {
     log("render: \"%s\" has no pixels to upload", t.name().c_str());
     return 0;
   }
-  t.glName = gl::makePictureTexture(img->width, img->height, img->rgba.data());
+  t.glName = gl::makePictureTexture(img->width, img->height, img->rgba.data(), &t.glAlphaOnly);
   if (!t.glName) return 0;
   live_.insert(&t);
   t.uploaded();
@@ -491,6 +494,7 @@ void GLRenderer::flushBatch() {
   }
   setBlending(!batchOpaque_);
   if (!batchOpaque_) glBlendFunc(batchBlend_.src, batchBlend_.dst);
+  noteState(batchState());
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   const auto bytes = static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex));
@@ -500,16 +504,7 @@ void GLRenderer::flushBatch() {
                  GL_DYNAMIC_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch_.data());
-  constexpr GLsizei stride = sizeof(Vertex);
-  glEnableVertexAttribArray(gl::kAttribPosition);
-  glEnableVertexAttribArray(gl::kAttribUV);
-  glEnableVertexAttribArray(gl::kAttribColor);
-  glVertexAttribPointer(gl::kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, pos)));
-  glVertexAttribPointer(gl::kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-  glVertexAttribPointer(gl::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  gl::pointVertexAttributes();
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                  nullptr);
   ++drawCalls_;
@@ -519,6 +514,34 @@ void GLRenderer::flushBatch() {
     quadsSinceHandOver_ = 0;
   }
   batch_.clear();
+}
+
+DrawState GLRenderer::batchState() const {
+  DrawState s;
+  s.toScreen = boundToScreen_;
+  s.tinted = batchTinted_;
+  s.blended = !batchOpaque_;
+  if (s.blended) s.blend = batchBlend_;
+  const Texture* t = batchPicture_;
+  s.alphaOnly = t && t->glAlphaOnly;
+  s.nearest = t && batchOneToOne_;
+  // The storage's sides: a picture keeps only its content box on the GPU; the white texture
+  // is one texel.
+  const int w = !t ? 1 : t->isRenderTarget() ? t->width() : t->content().w;
+  const int h = !t ? 1 : t->isRenderTarget() ? t->height() : t->content().h;
+  s.wideIsPowerOfTwo = std::has_single_bit(static_cast<unsigned>(w));
+  s.highIsPowerOfTwo = std::has_single_bit(static_cast<unsigned>(h));
+  return s;
+}
+
+void GLRenderer::noteState(const DrawState& s) {
+  if (!drawnStates_.empty() && s == lastState_) return;
+  lastState_ = s;
+  if (contains(drawnStates_, s)) return;
+  drawnStates_.push_back(s);
+  if (!listed_.empty() && !contains(listed_, s))
+    traceLog("render: first drawn with a state the game's draw-state list lacks: %s",
+             describe(s).c_str());
 }
 
 void GLRenderer::finish() {

@@ -43,9 +43,10 @@ uint32_t makeTexture(int width, int height, const uint8_t* pixels) {
   return makeTextureOf(width, height, GL_RGBA, pixels);
 }
 
-uint32_t makePictureTexture(int width, int height, const uint8_t* rgba) {
+uint32_t makePictureTexture(int width, int height, const uint8_t* rgba, bool* alphaOnly) {
   const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
-  if (!rgba || !blackWithAlpha(rgba, texels)) return makeTexture(width, height, rgba);
+  *alphaOnly = rgba && blackWithAlpha(rgba, texels);
+  if (!*alphaOnly) return makeTexture(width, height, rgba);
   std::vector<uint8_t> alpha(texels);
   for (size_t i = 0; i < texels; ++i) alpha[i] = rgba[i * 4 + 3];
   return makeTextureOf(width, height, GL_ALPHA, alpha.data());
@@ -81,6 +82,7 @@ void deleteStorage(Texture& tex) {
   tex.glFramebuffer = 0;
   tex.glName = 0;
   tex.glNearest = false;
+  tex.glAlphaOnly = false;
   tex.holdsDrawing = false;
 }
 

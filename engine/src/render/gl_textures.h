@@ -15,7 +15,7 @@ uint32_t makeTexture(int width, int height, const uint8_t* pixels);
 // The same for a picture's pixels, in a quarter of the storage when every texel is black
 // with some alpha (a mask, a shade): alpha-only storage samples as (0, 0, 0, a), the very
 // values the RGBA texels hold.
-uint32_t makePictureTexture(int width, int height, const uint8_t* rgba);
+uint32_t makePictureTexture(int width, int height, const uint8_t* rgba, bool* alphaOnly);
 // A framebuffer drawing into texture; 0 when it is not complete.
 uint32_t makeFramebuffer(uint32_t texture, bool clear = true);
 void deleteStorage(Texture& tex);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/render/draw_state.h"
 
 namespace engine {
 
@@ -10,6 +13,13 @@ namespace engine {
 // desktop asks SDL for these sizes, a phone's Java side reads them through the glue.
 struct GLContextAttrs {
   int red = 8, green = 8, blue = 8, alpha = 0, depth = 0, stencil = 0;
+};
+
+// The draw states the game uses, in the order it first draws with them; the first `firstFrame`
+// of them are its first frame's. A platform may have the driver prepare them ahead.
+struct DrawStateList {
+  std::vector<DrawState> states;
+  size_t firstFrame = 0;
 };
 
 class Application {
@@ -25,6 +35,9 @@ class Application {
   virtual void initGLContextAttrs() {}
   static void setGLContextAttrs(const GLContextAttrs& attrs);
   static GLContextAttrs getGLContextAttrs();
+  // Likewise set in initGLContextAttrs; none by default.
+  static void setDrawStates(DrawStateList list);
+  static const DrawStateList& getDrawStates();
 
   // The device's two-letter language code ("en", "de", ...).
   std::string getCurrentLanguageCode() const { return languageCode_; }

@@ -12,8 +12,10 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "engine/render/draw_state.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -86,6 +88,10 @@ class GLRenderer : public Renderer {
   const PixelCounts& pixelCounts() const { return pixels_; }
   std::shared_ptr<Image> readPixels(Texture& target) override;
   void upload(Texture& tex) override { textureName(tex); }
+  // Every state drawn with so far, in the order first drawn with. Once a list is given, a state
+  // it lacks is named in a trace line the first time it is drawn.
+  const std::vector<DrawState>& drawnStates() const { return drawnStates_; }
+  void listStates(std::vector<DrawState> listed) { listed_ = std::move(listed); }
   void discard(Texture& target) override;
 
  private:
@@ -110,6 +116,8 @@ class GLRenderer : public Renderer {
   void flushBatch();
   void noteDrawn(Texture& target, const Vertex (&v)[4]);
   void setBlending(bool on);
+  DrawState batchState() const;
+  void noteState(const DrawState& s);
   // Draws the quads held for the screen; at the end of the frame or before anything that
   // needs them drawn.
   void drawScreenQuads();
@@ -156,6 +164,9 @@ class GLRenderer : public Renderer {
   bool keepTargetCopies_ = false;
   std::unordered_set<Texture*> drawnTargets_;  // drawn into since their copies were taken
   bool forgotten_ = false;                     // forgetContext() was called
+  bool boundToScreen_ = true;                  // the bound framebuffer is the screen's
+  std::vector<DrawState> drawnStates_, listed_;
+  DrawState lastState_;
   // Takes the CPU copies of the render targets drawn into since the last time.
   void copyDrawnTargets();
 };

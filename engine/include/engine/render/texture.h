@@ -82,7 +82,8 @@ class Texture {
   // GPU side, owned by the renderer. releaseHook frees it when the texture goes.
   uint32_t glName = 0;
   uint32_t glFramebuffer = 0;
-  bool glNearest = false;  // its storage samples the nearest texel (else filters between texels)
+  bool glNearest = false;    // its storage samples the nearest texel (else filters between texels)
+  bool glAlphaOnly = false;  // its storage holds alpha alone
   uint64_t contentVersion = 0;  // a render target's: counts up whenever it is drawn into
   uint64_t lastDrawnFrame = 0;  // the renderer's frame count when a quad last showed it (0: never)
   // A render target's: whether anything shows in it, and the box (in its own space) of what
