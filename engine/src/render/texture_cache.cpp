@@ -315,10 +315,10 @@ void TextureCache::removeUnusedTextures() {
   // Pictures asked for ahead that their scene never showed.
   prefetched_.clear();
   prepared_.clear();
-  dropUnheld();
+  removeUnheldTextures();
 }
 
-void TextureCache::dropUnheld() {
+void TextureCache::removeUnheldTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.use_count() == 1)
       it = textures_.erase(it);
@@ -342,7 +342,7 @@ size_t TextureCache::placeholderBytes() const {
 
 bool TextureCache::roomFor(size_t more) {
   if (bytes() + more <= kBudgetBytes) return true;
-  dropUnheld();  // pictures no scene shows any more go first
+  removeUnheldTextures();  // pictures no scene shows any more go first
   return bytes() + more <= kBudgetBytes;
 }
 

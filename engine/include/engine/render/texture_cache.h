@@ -74,6 +74,8 @@ class TextureCache {
                                         const Decode& decode, std::string* why);
   // Drops textures nothing else holds, and the pictures decoded ahead that were not asked for.
   void removeUnusedTextures();
+  // Drops the textures nothing else holds; those asked for ahead stay.
+  void removeUnheldTextures();
   void removeAllTextures();
   size_t size() const { return textures_.size(); }
   bool contains(const std::string& name) const { return textures_.count(name) != 0; }
@@ -83,8 +85,6 @@ class TextureCache {
  private:
   // Whether `more` bytes of pictures fit the budget, once unused ones are dropped.
   bool roomFor(size_t more);
-  // Drops the textures nothing else holds (those asked for ahead stay).
-  void dropUnheld();
   size_t placeholderBytes() const;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> failed_;
