@@ -132,7 +132,7 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   std::shared_ptr<Image> img;
   PictureLimits limits = limitsFor(name);
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
-    const Decoded& d = it->second.decoded.get();
+    const Decoded& d = pictures::pixels(*it->second.decoded);
     if (it->second.path == path) {
       img = d.image;
       why = d.why;
@@ -184,7 +184,7 @@ void TextureCache::prefetch(const std::string& name) {
   std::string path = job->path;
   auto decoded = pictures::decodeElsewhere(std::move(*job));
   // No thread to be had: the picture decodes when it is asked for.
-  if (decoded.valid()) prefetched_[name] = {path, std::move(decoded)};
+  if (decoded) prefetched_[name] = {path, std::move(decoded)};
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& names) {
@@ -205,8 +205,8 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
   }
 }
 
-std::shared_future<TextureCache::Decoded> TextureCache::decodeStarted(const std::string& name,
-                                                                      pictures::Job job) {
+std::shared_ptr<pictures::Decoding> TextureCache::decodeStarted(const std::string& name,
+                                                                pictures::Job job) {
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
     auto decoded = it->second.decoded;
     bool same = it->second.path == job.path;
@@ -233,13 +233,11 @@ std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name
   if (!roomFor(imageBytes(w, h))) return nullptr;
   const std::string path = job->path;
   auto decoded = decodeStarted(name, std::move(*job));
-  if (!decoded.valid()) return nullptr;
+  if (!decoded) return nullptr;
   PendingPixels pending;
-  pending.ready = [decoded] {
-    return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  };
+  pending.ready = [decoded] { return pictures::arrived(*decoded); };
   pending.take = [decoded, name, w, h] {
-    const Decoded& d = decoded.get();
+    const Decoded& d = pictures::pixels(*decoded);
     PendingPixels::Settled s;
     if (d.image && d.width == w && d.height == h) {
       s.image = d.image;

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +19,8 @@ namespace engine {
 class Texture;
 namespace pictures {
 struct Job;
-}
+struct Decoding;
+}  // namespace pictures
 
 // A picture file's pixels, or why there are none; contentOnly: only those of its content box,
 // which sits at `content` in the picture.
@@ -92,14 +92,14 @@ class TextureCache {
   using Decoded = DecodedPicture;
   struct Prefetch {
     std::string path;
-    std::shared_future<Decoded> decoded;
+    std::shared_ptr<pictures::Decoding> decoded;
   };
   std::map<std::string, Prefetch> prefetched_;
   std::vector<std::shared_ptr<Texture>> prepared_;
   std::vector<std::weak_ptr<Texture>> arriving_;  // pictures decoding elsewhere, not yet on the GPU
   std::shared_ptr<Texture> decodingElsewhere(const std::string& name);
   // The decode already begun for `name` (prefetched, of the same file), else one begun now.
-  std::shared_future<Decoded> decodeStarted(const std::string& name, pictures::Job job);
+  std::shared_ptr<pictures::Decoding> decodeStarted(const std::string& name, pictures::Job job);
   std::shared_ptr<Texture> placeholder_;
   std::map<std::pair<int, int>, std::shared_ptr<Texture>> sizedPlaceholders_;
 };
