@@ -101,18 +101,22 @@ class DecodingThreads {
     for (auto& t : threads_) t.join();
   }
 
-  std::shared_ptr<Decoding> decode(Job job) {
+  std::shared_ptr<Decoding> decode(Job job, bool begin) {
     if (threads_.empty()) return nullptr;
     auto d = std::make_shared<Decoding>();
     if (job.limits.width > 0)
       d->expected = static_cast<size_t>(job.limits.width) * job.limits.height * 4;
     d->job = std::move(job);
+    if (begin) queue(d);
+    return d;
+  }
+
+  void queue(const std::shared_ptr<Decoding>& d) {
     {
       std::lock_guard<std::mutex> lock(held_->mutex);
       waiting_.push_back(d);
     }
     held_->changed.notify_all();
-    return d;
   }
 
   const std::shared_ptr<Held>& held() const { return held_; }
@@ -196,8 +200,12 @@ uint32_t bigEndian(const unsigned char* p) {
 
 }  // namespace
 
-std::shared_ptr<Decoding> decodeElsewhere(Job job) {
-  return decodingThreads().decode(std::move(job));
+std::shared_ptr<Decoding> decodeElsewhere(Job job, Start start) {
+  return decodingThreads().decode(std::move(job), start == Start::Now);
+}
+
+void begin(const std::shared_ptr<Decoding>& d) {
+  if (!d->begun) decodingThreads().queue(d);
 }
 
 bool arrived(const Decoding& d) {

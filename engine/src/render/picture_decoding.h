@@ -34,8 +34,10 @@ struct Job {
 inline constexpr size_t kDecodedAheadBytes = size_t{4} << 20;
 
 // The job's pixels, decoded on one of the decoding threads; nullptr when no thread can be had
-// (the caller decodes it itself).
-std::shared_ptr<Decoding> decodeElsewhere(Job job);
+// (the caller decodes it itself). Start::WhenAsked: not before begin() is called for it.
+enum class Start { Now, WhenAsked };
+std::shared_ptr<Decoding> decodeElsewhere(Job job, Start start = Start::Now);
+void begin(const std::shared_ptr<Decoding>& d);
 // Whether its pixels can be had without waiting.
 bool arrived(const Decoding& d);
 // Its pixels, waited for; a decode no thread has begun yet runs here and now.

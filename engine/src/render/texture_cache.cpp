@@ -177,6 +177,11 @@ void TextureCache::setDecodeAhead(bool on) {
 
 void TextureCache::prefetch(const std::string& name) {
   if (!decodeAhead()) return;
+  if (auto it = unasked_.find(name); it != unasked_.end()) {
+    if (auto decoding = it->second.lock()) pictures::begin(decoding);
+    unasked_.erase(it);
+    return;
+  }
   if (textures_.count(name) || failed_.count(name) || prefetched_.count(name)) return;
   // The manifest is read here, on the game's thread.
   auto job = pictureJob(name, limitsFor(name));
@@ -206,7 +211,7 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
 }
 
 std::shared_ptr<pictures::Decoding> TextureCache::decodeStarted(const std::string& name,
-                                                                pictures::Job job) {
+                                                                pictures::Job job, bool whenAsked) {
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
     auto decoded = it->second.decoded;
     bool same = it->second.path == job.path;
@@ -214,14 +219,17 @@ std::shared_ptr<pictures::Decoding> TextureCache::decodeStarted(const std::strin
     if (same) return decoded;
   }
   job.contentOnly = true;
-  return pictures::decodeElsewhere(std::move(job));
+  if (!whenAsked) return pictures::decodeElsewhere(std::move(job));
+  auto decoding = pictures::decodeElsewhere(std::move(job), pictures::Start::WhenAsked);
+  if (decoding) unasked_[name] = decoding;
+  return decoding;
 }
 
 // The pixels come from a decoding thread; the size the file and the pack agree on stands
 // meanwhile, so that pixels that fail to come give the placeholder the pack's size calls for.
 // Anything else (no such file, a size the pack does not list, no room) is left to tryAddImage,
 // which says why.
-std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name) {
+std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name, bool whenAsked) {
   auto size = manifestPictureSize(name);
   if (!size) return nullptr;
   const PictureLimits limits = limitsFor(name);
@@ -232,7 +240,7 @@ std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name
   const int w = size->width, h = size->height;
   if (!roomFor(imageBytes(w, h))) return nullptr;
   const std::string path = job->path;
-  auto decoded = decodeStarted(name, std::move(*job));
+  auto decoded = decodeStarted(name, std::move(*job), whenAsked);
   if (!decoded) return nullptr;
   PendingPixels pending;
   pending.ready = [decoded] { return pictures::arrived(*decoded); };
@@ -301,6 +309,13 @@ std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, cons
   return tex;
 }
 
+std::shared_ptr<Texture> TextureCache::addImageWhenAsked(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (decodeAhead() && !failed_.count(name))
+    if (auto t = decodingElsewhere(name, true)) return t;
+  return addImage(name);
+}
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   if (decodeAhead() && !failed_.count(name))
@@ -313,6 +328,7 @@ void TextureCache::removeUnusedTextures() {
   // Pictures asked for ahead that their scene never showed.
   prefetched_.clear();
   prepared_.clear();
+  std::erase_if(unasked_, [](const auto& entry) { return entry.second.expired(); });
   removeUnheldTextures();
 }
 
@@ -346,6 +362,7 @@ bool TextureCache::roomFor(size_t more) {
 
 void TextureCache::removeAllTextures() {
   prefetched_.clear();
+  unasked_.clear();
   prepared_.clear();
   arriving_.clear();
   textures_.clear();

@@ -43,6 +43,10 @@ class TextureCache {
   // pixels first waits for them. Should they not decode, the texture shows the placeholder
   // (after the one line) from then on. Any other picture decodes now.
   std::shared_ptr<Texture> addImage(const std::string& name);
+  // A pack picture as addImage gives it, for a picture its scene shows well after it is built
+  // (a popup's): its decode waits until it is asked for (prefetch), so that its pixels are not
+  // held meanwhile. Drawn before that, it is decoded then.
+  std::shared_ptr<Texture> addImageWhenAsked(const std::string& name);
   // Starts decoding picture `name` on a decoding thread, for a picture asked for soon (the
   // first scene's, decoded while the window opens). Asking for it then waits for those pixels,
   // or decodes afresh should the name have come to mean another file meanwhile.
@@ -97,9 +101,12 @@ class TextureCache {
   std::map<std::string, Prefetch> prefetched_;
   std::vector<std::shared_ptr<Texture>> prepared_;
   std::vector<std::weak_ptr<Texture>> arriving_;  // pictures decoding elsewhere, not yet on the GPU
-  std::shared_ptr<Texture> decodingElsewhere(const std::string& name);
+  std::shared_ptr<Texture> decodingElsewhere(const std::string& name, bool whenAsked = false);
+  // The decodes of pictures made to wait until they are asked for.
+  std::map<std::string, std::weak_ptr<pictures::Decoding>> unasked_;
   // The decode already begun for `name` (prefetched, of the same file), else one begun now.
-  std::shared_ptr<pictures::Decoding> decodeStarted(const std::string& name, pictures::Job job);
+  std::shared_ptr<pictures::Decoding> decodeStarted(const std::string& name, pictures::Job job,
+                                                    bool whenAsked);
   std::shared_ptr<Texture> placeholder_;
   std::map<std::pair<int, int>, std::shared_ptr<Texture>> sizedPlaceholders_;
 };
