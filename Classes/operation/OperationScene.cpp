@@ -198,9 +198,7 @@ std::string OperationScene::nameAt(const std::string& list, size_t i) {
 
 engine::Sprite* OperationScene::keepInPopup(engine::Handle<engine::Sprite>& member,
                                             std::string name, const std::string& file, Vec2 at) {
-  // A popup hidden by its scale is drawn all the while, so its pictures are wanted at once.
-  auto s = style_.popupShow == PopupShow::ByVisibility ? createPopupPicture(this, file, at, 15)
-                                                       : createSprite(this, file, at, 15);
+  auto s = createPopupPicture(this, file, at, 15);
   popupSprites.push_back(s);
   return keep(member, std::move(name), s);
 }

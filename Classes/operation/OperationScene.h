@@ -142,8 +142,8 @@ class OperationScene : public engine::Layer {
     list.emplace_back();
     return keep(list.back(), nameAt(name, list.size() - 1), node);
   }
-  // A picture of the popup: at z 15, shown and hidden with it. Where the popup hides by
-  // visibility its pixels wait until the popup is about to open (askForPopup).
+  // A picture of the popup: at z 15, shown and hidden with it; its pixels wait until the popup
+  // is about to open (askForPopup).
   engine::Sprite* keepInPopup(engine::Handle<engine::Sprite>& member, std::string name,
                               const std::string& file, engine::Vec2 at);
   // The popup opens soon: its pictures decode now, so that they are there when it shows.
