@@ -30,10 +30,7 @@ void TransitionRoundFade::onStart() {
   addChild(ring, 2);
   auto self = handle<TransitionRoundFade>();
   ring->runAction(Sequence::create(ScaleTo::create(duration_ / 2, 1.0f), CallFunc::create([self] {
-                                     if (auto* t = self.get()) {
-                                       if (t->out_) t->out_->setVisible(false);
-                                       if (t->in_) t->in_->setVisible(true);
-                                     }
+                                     if (auto* t = self.get()) t->swapScenes();
                                    }),
                                    ScaleTo::create(duration_ / 2, kOpenScale),
                                    CallFunc::create([self] {

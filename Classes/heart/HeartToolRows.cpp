@@ -149,6 +149,7 @@ ToolRow HeartOperation::heartCoversOffRow(float off) {
                                .flipped = true,
                                .feedbackAtBone = true}},
                    .afterLast = [this](int tool) {
+                     askForPopup();
                      scheduleOnce([this](float) { openPopup(); }, 1.5f, "openPopup");
                      handOver(tool, 1.0f);
                    }});

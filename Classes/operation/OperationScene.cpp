@@ -3,6 +3,7 @@
 
 #include "engine/core/director.h"
 #include "engine/log.h"
+#include "engine/render/texture_cache.h"
 #include "hints/HintAnimation.h"
 #include "hints/IdleHint.h"
 #include "shell/SceneHelpers.h"
@@ -197,9 +198,20 @@ std::string OperationScene::nameAt(const std::string& list, size_t i) {
 
 engine::Sprite* OperationScene::keepInPopup(engine::Handle<engine::Sprite>& member,
                                             std::string name, const std::string& file, Vec2 at) {
-  auto s = createSprite(this, file, at, 15);
+  auto s = createPopupPicture(this, file, at, 15);
   popupSprites.push_back(s);
   return keep(member, std::move(name), s);
+}
+
+std::shared_ptr<engine::Sprite> OperationScene::createPopupPicture(engine::Node* parent,
+                                                                   const std::string& file, Vec2 at,
+                                                                   int z) {
+  popupPictures.push_back(file);
+  return createSpriteWhenAsked(parent, file, at, z);
+}
+
+void OperationScene::askForPopup() {
+  engine::TextureCache::getInstance()->prefetch(popupPictures);
 }
 
 HintAnimation* OperationScene::hintLayer(int i) const {

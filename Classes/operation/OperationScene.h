@@ -142,9 +142,15 @@ class OperationScene : public engine::Layer {
     list.emplace_back();
     return keep(list.back(), nameAt(name, list.size() - 1), node);
   }
-  // A picture of the popup: at z 15, shown and hidden with it.
+  // A picture of the popup: at z 15, shown and hidden with it; its pixels wait until the popup
+  // is about to open (askForPopup).
   engine::Sprite* keepInPopup(engine::Handle<engine::Sprite>& member, std::string name,
                               const std::string& file, engine::Vec2 at);
+  // The popup opens soon: its pictures decode now, so that they are there when it shows.
+  void askForPopup();
+  // A picture of the popup that waits until then.
+  std::shared_ptr<engine::Sprite> createPopupPicture(engine::Node* parent, const std::string& file,
+                                                     engine::Vec2 at, int z);
   void setCheckPoints(std::vector<engine::Vec2> points);
   HintAnimation* hintLayer(int i) const;
   void hideRing(int layer);  // the ring of hint layer `layer`, when it has one
@@ -231,6 +237,7 @@ class OperationScene : public engine::Layer {
   bool textureDrawn = false;
   std::vector<engine::Vec2> Dummy_Point;
   std::vector<engine::Handle<engine::Node>> popupSprites;  // what openPopup/closePopup show
+  std::vector<std::string> popupPictures;  // decoded when askForPopup says it opens soon
   std::vector<engine::Handle<HintAnimation>> hintLayers;
 
  private:

@@ -85,9 +85,11 @@ void Phase2::createPopup() {
   auto add = [this](engine::Handle<Sprite>& member, const char* name, const char* file, Vec2 at) {
     return keep(member, name, createSprite(this, file, at, 15));
   };
-  add(imgZoomBG, "imgZoomBG", "Ph1_ZoomBG.png", sceneCentre())
+  // The backdrop and the heart, the large ones, wait until the popup is about to open.
+  keep(imgZoomBG, "imgZoomBG", createPopupPicture(this, "Ph1_ZoomBG.png", sceneCentre(), 15))
       ->setScaleY(ScreenClass::tall() ? kZoomBackdropStretch : 1.0f);
-  add(imgZoomHeart, "imgZoomHeart", "Ph2_ZoomHeart1.png", {386, 656});
+  keep(imgZoomHeart, "imgZoomHeart",
+       createPopupPicture(this, "Ph2_ZoomHeart1.png", {386, 656}, 15));
   add(imgZoomClip1, "imgZoomClip1", "Ph1_ZoomCutClip.png", {382, 842})->setVisible(false);
   add(imgZoomClip2, "imgZoomClip2", "Ph1_ZoomCutClip.png", {377, 768})->setVisible(false);
   add(imgZoomPatch, "imgZoomPatch", "Ph2_ToolUse_5.png", {326, 800})->setVisible(false);

@@ -107,6 +107,7 @@ void Phase4::placeRightHook() {
                                     "Ph4_Tool_4_Injury2.png", "Ph4_Tool_4_Injury3.png"},
                                    0.1f)));
   iconBack(tool);
+  askForPopup();
   scheduleOnce([this](float) { openPopup(); }, 1.0f, "openPopup");
   handOver(tool, 1.0f, 2.0f);
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/log.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 
@@ -68,6 +69,13 @@ std::shared_ptr<Sprite> createSprite(Node* parent, const std::string& file, Vec2
   placeAndAdd(parent, s, position);
   parent->addChild(s, z);
   return s;
+}
+
+std::shared_ptr<Sprite> createSpriteWhenAsked(Node* parent, const std::string& file, Vec2 position,
+                                              int z) {
+  // The sprite then finds its texture made.
+  TextureCache::getInstance()->addImageWhenAsked(file);
+  return createSprite(parent, file, position, z);
 }
 
 std::shared_ptr<Sprite> createSprite(Node* parent, std::shared_ptr<Texture> texture, float x,

@@ -33,6 +33,10 @@ float designScale();
 // is a layer gives it the design-fit scale. `parent` must not be null.
 std::shared_ptr<engine::Sprite> createSprite(engine::Node* parent, const std::string& file,
                                              engine::Vec2 position, int z);
+// The same for a picture shown well after its scene is built: its pixels are not decoded until
+// it is asked for (TextureCache::prefetch), or drawn.
+std::shared_ptr<engine::Sprite> createSpriteWhenAsked(engine::Node* parent, const std::string& file,
+                                                      engine::Vec2 position, int z);
 // The same from an already loaded texture: added to `parent`, then given local z `z`.
 std::shared_ptr<engine::Sprite> createSprite(engine::Node* parent,
                                              std::shared_ptr<engine::Texture> texture, float x,

@@ -230,6 +230,9 @@ TEST_F(HelpersTest, RoundFadeClosesSwapsAtTheMiddleAndOpens) {
   EXPECT_NEAR(ring->getScale(), 1.0f, 2.0f);
   EXPECT_TRUE(next->isVisible());
   EXPECT_FALSE(scene->isVisible());
+  // Hidden for good: it goes at the swap, not when the ring has opened.
+  EXPECT_FALSE(scene->isRunning());
+  EXPECT_EQ(scene->getParent(), nullptr);
   EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isEnabled());
   seconds(0.5);
   EXPECT_EQ(Director::getInstance()->getRunningScene(), next.get());

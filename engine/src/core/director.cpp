@@ -128,9 +128,12 @@ void Director::stepLogic(float dt) {
   if (next_) setNextScene();
   // Once the frame's own hold on the nodes is gone: the pictures only the old scene showed go
   // (their GPU storage with them), so memory does not grow from scene to scene.
-  if (sceneEnded_) {
-    sceneEnded_ = false;
-    TextureCache::getInstance()->removeUnusedTextures();
+  if (sceneEnded_ || sceneLeft_) {
+    if (sceneEnded_)
+      TextureCache::getInstance()->removeUnusedTextures();
+    else
+      TextureCache::getInstance()->removeUnheldTextures();
+    sceneEnded_ = sceneLeft_ = false;
 #if defined(__GLIBC__)
     // Pictures are large and freed in bulk here: hand the pages back rather than let the
     // heap keep them, so memory does not climb from scene to scene.

@@ -45,6 +45,15 @@ void TransitionScene::finish() {
   removeAllChildren(true);
 }
 
+void TransitionScene::swapScenes() {
+  if (in_) in_->setVisible(true);
+  if (!out_) return;
+  out_->setVisible(false);
+  removeChild(out_.get(), true);
+  out_.reset();
+  Director::getInstance()->sceneLeft();
+}
+
 std::shared_ptr<TransitionFade> TransitionFade::create(float d, std::shared_ptr<Scene> s,
                                                        Color3B c) {
   auto t = std::make_shared<TransitionFade>();
@@ -59,10 +68,7 @@ void TransitionFade::onStart() {
   addChild(cover, 2);
   auto self = handle<TransitionFade>();
   cover->runAction(Sequence::create(FadeTo::create(duration_ / 2, 255), CallFunc::create([self] {
-                                      if (auto* t = self.get()) {
-                                        if (t->out_) t->out_->setVisible(false);
-                                        if (t->in_) t->in_->setVisible(true);
-                                      }
+                                      if (auto* t = self.get()) t->swapScenes();
                                     }),
                                     FadeTo::create(duration_ / 2, 0), CallFunc::create([self] {
                                       if (auto* t = self.get()) t->finish();

@@ -1,9 +1,9 @@
 // Pictures decoded away from the thread that draws: a few threads kept for it take the files in
-// the order they are asked for. And a PNG file's size, read from its header alone.
+// the order they are asked for, and hold off while the pixels decoded and not yet taken up are
+// already a few MiB. And a PNG file's size, read from its header alone.
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +27,21 @@ struct Job {
   bool contentOnly = false;
 };
 
-// The job's pixels, decoded on one of the decoding threads; an invalid future when no thread can
-// be had (the caller decodes it itself).
-std::shared_future<Decoded> decodeElsewhere(Job job);
+// What the decoding threads hold of the pixels they decoded, until the last holder lets them
+// go (once they are on the GPU): new decodes wait while this is over the limit, so that decoding
+// does not run far ahead of the uploads. Whatever waits for a picture not yet begun decodes it
+// itself, so nothing waits on the limit.
+inline constexpr size_t kDecodedAheadBytes = size_t{4} << 20;
+
+// The job's pixels, decoded on one of the decoding threads; nullptr when no thread can be had
+// (the caller decodes it itself). Start::WhenAsked: not before begin() is called for it.
+enum class Start { Now, WhenAsked };
+std::shared_ptr<Decoding> decodeElsewhere(Job job, Start start = Start::Now);
+void begin(const std::shared_ptr<Decoding>& d);
+// Whether its pixels can be had without waiting.
+bool arrived(const Decoding& d);
+// Its pixels, waited for; a decode no thread has begun yet runs here and now.
+const Decoded& pixels(Decoding& d);
 
 // The width and height a PNG file's header gives; nullopt for anything else (a file that is not
 // a regular one within a picture's bound included).

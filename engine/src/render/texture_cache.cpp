@@ -132,7 +132,7 @@ std::shared_ptr<Texture> TextureCache::tryAddImage(const std::string& name) {
   std::shared_ptr<Image> img;
   PictureLimits limits = limitsFor(name);
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
-    const Decoded& d = it->second.decoded.get();
+    const Decoded& d = pictures::pixels(*it->second.decoded);
     if (it->second.path == path) {
       img = d.image;
       why = d.why;
@@ -177,6 +177,11 @@ void TextureCache::setDecodeAhead(bool on) {
 
 void TextureCache::prefetch(const std::string& name) {
   if (!decodeAhead()) return;
+  if (auto it = unasked_.find(name); it != unasked_.end()) {
+    if (auto decoding = it->second.lock()) pictures::begin(decoding);
+    unasked_.erase(it);
+    return;
+  }
   if (textures_.count(name) || failed_.count(name) || prefetched_.count(name)) return;
   // The manifest is read here, on the game's thread.
   auto job = pictureJob(name, limitsFor(name));
@@ -184,7 +189,7 @@ void TextureCache::prefetch(const std::string& name) {
   std::string path = job->path;
   auto decoded = pictures::decodeElsewhere(std::move(*job));
   // No thread to be had: the picture decodes when it is asked for.
-  if (decoded.valid()) prefetched_[name] = {path, std::move(decoded)};
+  if (decoded) prefetched_[name] = {path, std::move(decoded)};
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& names) {
@@ -205,8 +210,8 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
   }
 }
 
-std::shared_future<TextureCache::Decoded> TextureCache::decodeStarted(const std::string& name,
-                                                                      pictures::Job job) {
+std::shared_ptr<pictures::Decoding> TextureCache::decodeStarted(const std::string& name,
+                                                                pictures::Job job, bool whenAsked) {
   if (auto it = prefetched_.find(name); it != prefetched_.end()) {
     auto decoded = it->second.decoded;
     bool same = it->second.path == job.path;
@@ -214,14 +219,17 @@ std::shared_future<TextureCache::Decoded> TextureCache::decodeStarted(const std:
     if (same) return decoded;
   }
   job.contentOnly = true;
-  return pictures::decodeElsewhere(std::move(job));
+  if (!whenAsked) return pictures::decodeElsewhere(std::move(job));
+  auto decoding = pictures::decodeElsewhere(std::move(job), pictures::Start::WhenAsked);
+  if (decoding) unasked_[name] = decoding;
+  return decoding;
 }
 
 // The pixels come from a decoding thread; the size the file and the pack agree on stands
 // meanwhile, so that pixels that fail to come give the placeholder the pack's size calls for.
 // Anything else (no such file, a size the pack does not list, no room) is left to tryAddImage,
 // which says why.
-std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name) {
+std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name, bool whenAsked) {
   auto size = manifestPictureSize(name);
   if (!size) return nullptr;
   const PictureLimits limits = limitsFor(name);
@@ -232,14 +240,12 @@ std::shared_ptr<Texture> TextureCache::decodingElsewhere(const std::string& name
   const int w = size->width, h = size->height;
   if (!roomFor(imageBytes(w, h))) return nullptr;
   const std::string path = job->path;
-  auto decoded = decodeStarted(name, std::move(*job));
-  if (!decoded.valid()) return nullptr;
+  auto decoded = decodeStarted(name, std::move(*job), whenAsked);
+  if (!decoded) return nullptr;
   PendingPixels pending;
-  pending.ready = [decoded] {
-    return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  };
+  pending.ready = [decoded] { return pictures::arrived(*decoded); };
   pending.take = [decoded, name, w, h] {
-    const Decoded& d = decoded.get();
+    const Decoded& d = pictures::pixels(*decoded);
     PendingPixels::Settled s;
     if (d.image && d.width == w && d.height == h) {
       s.image = d.image;
@@ -303,6 +309,13 @@ std::shared_ptr<Texture> TextureCache::addImageData(const std::string& key, cons
   return tex;
 }
 
+std::shared_ptr<Texture> TextureCache::addImageWhenAsked(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (decodeAhead() && !failed_.count(name))
+    if (auto t = decodingElsewhere(name, true)) return t;
+  return addImage(name);
+}
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   if (decodeAhead() && !failed_.count(name))
@@ -315,10 +328,11 @@ void TextureCache::removeUnusedTextures() {
   // Pictures asked for ahead that their scene never showed.
   prefetched_.clear();
   prepared_.clear();
-  dropUnheld();
+  std::erase_if(unasked_, [](const auto& entry) { return entry.second.expired(); });
+  removeUnheldTextures();
 }
 
-void TextureCache::dropUnheld() {
+void TextureCache::removeUnheldTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.use_count() == 1)
       it = textures_.erase(it);
@@ -342,12 +356,13 @@ size_t TextureCache::placeholderBytes() const {
 
 bool TextureCache::roomFor(size_t more) {
   if (bytes() + more <= kBudgetBytes) return true;
-  dropUnheld();  // pictures no scene shows any more go first
+  removeUnheldTextures();  // pictures no scene shows any more go first
   return bytes() + more <= kBudgetBytes;
 }
 
 void TextureCache::removeAllTextures() {
   prefetched_.clear();
+  unasked_.clear();
   prepared_.clear();
   arriving_.clear();
   textures_.clear();

@@ -71,6 +71,9 @@ void Sprite::draw(Renderer& r, const AffineTransform& t) {
 
 void Sprite::drawPart(Renderer& r, const AffineTransform& t, const Rect& part) {
   if (!texture_ || opacity_ == 0) return;
+  // Scaled to nothing it shows nothing: its picture is not wanted (nor decoded, nor uploaded)
+  // until it does.
+  if (t.a * t.d - t.b * t.c == 0) return;
   float w = contentSize_.width, h = contentSize_.height;
   if (w <= 0 || h <= 0) return;
   float x0 = part.getMinX(), x1 = part.getMaxX(), y0 = part.getMinY(), y1 = part.getMaxY();

@@ -63,6 +63,9 @@ class Director {
 
   // A transition hands its incoming scene over when it ends.
   void finishTransition(const std::shared_ptr<Scene>& incoming);
+  // A scene left the screen for good this frame (a transition's outgoing one, at its swap):
+  // the pictures only it showed go once the frame's logic is done.
+  void sceneLeft() { sceneLeft_ = true; }
   // Called each time a scene starts (for the runner's "scene:" line); may be empty.
   std::function<void(const std::string&)> onSceneStarted;
 
@@ -77,6 +80,7 @@ class Director {
   std::shared_ptr<Scene> next_;
   bool paused_ = false;
   bool sceneEnded_ = false;  // a scene ended this frame: its pictures may go
+  bool sceneLeft_ = false;   // one left mid-transition: its pictures may go, those asked ahead stay
   bool ended_ = false;
   bool stats_ = false;
   double interval_ = 1.0 / 60;

@@ -1,5 +1,6 @@
 // Scene transitions: the incoming scene starts at once, input is off while the transition runs
 // and on again when it ends. TransitionFade goes through a colour: out in d/2, swap, in in d/2.
+// At the swap the outgoing scene is let go.
 #pragma once
 
 #include <memory>
@@ -24,6 +25,9 @@ class TransitionScene : public Scene {
   friend class Director;
   // Called once both scenes are attached, for the transition's own actions.
   virtual void onStart() {}
+  // The swap at the transition's midpoint: the incoming scene shows, and the outgoing one, hidden
+  // from now on, goes at once (its pictures with it) rather than when the transition ends.
+  void swapScenes();
   float duration_ = 0;
   std::shared_ptr<Scene> in_;
   std::shared_ptr<Scene> out_;

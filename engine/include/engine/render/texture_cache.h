@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +19,8 @@ namespace engine {
 class Texture;
 namespace pictures {
 struct Job;
-}
+struct Decoding;
+}  // namespace pictures
 
 // A picture file's pixels, or why there are none; contentOnly: only those of its content box,
 // which sits at `content` in the picture.
@@ -43,6 +43,10 @@ class TextureCache {
   // pixels first waits for them. Should they not decode, the texture shows the placeholder
   // (after the one line) from then on. Any other picture decodes now.
   std::shared_ptr<Texture> addImage(const std::string& name);
+  // A pack picture as addImage gives it, for a picture its scene shows well after it is built
+  // (a popup's): its decode waits until it is asked for (prefetch), so that its pixels are not
+  // held meanwhile. Drawn before that, it is decoded then.
+  std::shared_ptr<Texture> addImageWhenAsked(const std::string& name);
   // Starts decoding picture `name` on a decoding thread, for a picture asked for soon (the
   // first scene's, decoded while the window opens). Asking for it then waits for those pixels,
   // or decodes afresh should the name have come to mean another file meanwhile.
@@ -74,6 +78,8 @@ class TextureCache {
                                         const Decode& decode, std::string* why);
   // Drops textures nothing else holds, and the pictures decoded ahead that were not asked for.
   void removeUnusedTextures();
+  // Drops the textures nothing else holds; those asked for ahead stay.
+  void removeUnheldTextures();
   void removeAllTextures();
   size_t size() const { return textures_.size(); }
   bool contains(const std::string& name) const { return textures_.count(name) != 0; }
@@ -83,8 +89,6 @@ class TextureCache {
  private:
   // Whether `more` bytes of pictures fit the budget, once unused ones are dropped.
   bool roomFor(size_t more);
-  // Drops the textures nothing else holds (those asked for ahead stay).
-  void dropUnheld();
   size_t placeholderBytes() const;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> failed_;
@@ -92,14 +96,17 @@ class TextureCache {
   using Decoded = DecodedPicture;
   struct Prefetch {
     std::string path;
-    std::shared_future<Decoded> decoded;
+    std::shared_ptr<pictures::Decoding> decoded;
   };
   std::map<std::string, Prefetch> prefetched_;
   std::vector<std::shared_ptr<Texture>> prepared_;
   std::vector<std::weak_ptr<Texture>> arriving_;  // pictures decoding elsewhere, not yet on the GPU
-  std::shared_ptr<Texture> decodingElsewhere(const std::string& name);
+  std::shared_ptr<Texture> decodingElsewhere(const std::string& name, bool whenAsked = false);
+  // The decodes of pictures made to wait until they are asked for.
+  std::map<std::string, std::weak_ptr<pictures::Decoding>> unasked_;
   // The decode already begun for `name` (prefetched, of the same file), else one begun now.
-  std::shared_future<Decoded> decodeStarted(const std::string& name, pictures::Job job);
+  std::shared_ptr<pictures::Decoding> decodeStarted(const std::string& name, pictures::Job job,
+                                                    bool whenAsked);
   std::shared_ptr<Texture> placeholder_;
   std::map<std::pair<int, int>, std::shared_ptr<Texture>> sizedPlaceholders_;
 };
