@@ -82,8 +82,8 @@ std::string base64(const std::string& bytes) {
   std::string out;
   unsigned acc = 0;
   int bits = 0;
-  for (unsigned char c : bytes) {
-    acc = (acc << 8) | c;
+  for (char byte : bytes) {
+    acc = (acc << 8) | static_cast<unsigned char>(byte);
     bits += 8;
     while (bits >= 6) out += digits[(acc >> (bits -= 6)) & 63];
   }
@@ -226,7 +226,7 @@ const Case kCases[] = {
     {"settings_nul",
      [](auto& d, Pack&) {
        testing_support::writeFile(d + "/settings.json",
-                                  std::string("{\"kiosk\": true}\0{\"kiosk\": false}", 34));
+                                  std::string("{\"kiosk\": true}\0{\"kiosk\": false}", 32));
        return std::string();
      },
      "is unreadable (a NUL byte at byte 15)", End::LevelScreen},

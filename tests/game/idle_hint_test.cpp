@@ -181,12 +181,15 @@ TEST_F(GameTest, SwitchedOffThereIsNoHandAnywhere) {
 TEST_F(GameTest, OnTheMainScreenTheHandPressesThePlayButton) {
   start(MainScreen::createScene);
   auto* screen = layer<MainScreen>();
+  // The button as the hand finds it; the press it makes plays, and the fade into the levels
+  // lets the main screen go before the follower is done.
+  const engine::Rect button = screen->imgPlayButton->getBoundingBox();
+  const engine::AffineTransform toScreen = screen->worldToNodeTransform();
   Follower f;
   ASSERT_TRUE(f.followOne(2.0 + IdleHint::kDelay + 0.5));
-  const engine::Rect button = screen->imgPlayButton->getBoundingBox();
   for (const auto& s : f.lastShowing()) {
     if (!s.pressed) continue;
-    EXPECT_TRUE(button.containsPoint(screen->convertToNodeSpace(s.world)));
+    EXPECT_TRUE(button.containsPoint(toScreen.apply(s.world)));
   }
   EXPECT_TRUE(runUntilScene("LevelScreen", 5)) << "pressing where it pressed plays";
 }
