@@ -4,28 +4,26 @@
 // drawn (bench/window_frames prints them): the line says what to add.
 #include "shell/DrawStates.h"
 
+#include <iterator>
+
 using namespace engine;
 
 namespace {
 constexpr BlendFunc kPremultiplied = BlendFunc::premultiplied();
 
-struct Row {
-  bool toScreen, tinted, blended;
-  BlendFunc blend;
-  bool alphaOnly, nearest, wide2n, high2n;
-};
+// Each row: where it draws, program, blend, texels, filter, and the storage's sides.
 constexpr bool screen = true, picture = false, tinted = true, plain = false, blend = true,
                opaque = false, alpha = true, rgba = false, nearest = true, linear = false,
                p2 = true, any = false;
 
 // The splash, one to one in a window of the frame's size, else scaled.
-constexpr Row kFirstFrame[] = {
+constexpr DrawState kFirstFrame[] = {
     {screen, plain, opaque, kPremultiplied, rgba, linear, any, p2},
     {screen, plain, opaque, kPremultiplied, rgba, nearest, any, p2},
 };
 // The kept part of the frame is copied from a texture of the window's size, whatever its
 // sides; the rest as the menus and the operations meet them.
-constexpr Row kLater[] = {
+constexpr DrawState kLater[] = {
     {screen, plain, opaque, kPremultiplied, rgba, nearest, p2, any},
     {screen, plain, opaque, kPremultiplied, rgba, nearest, p2, p2},
     {screen, plain, blend, kPremultiplied, rgba, linear, any, p2},
@@ -57,24 +55,12 @@ constexpr Row kLater[] = {
     {screen, plain, blend, kPremultiplied, alpha, nearest, p2, p2},
 };
 
-DrawState stateOf(const Row& r) {
-  DrawState s;
-  s.toScreen = r.toScreen;
-  s.tinted = r.tinted;
-  s.blended = r.blended;
-  if (r.blended) s.blend = r.blend;
-  s.alphaOnly = r.alphaOnly;
-  s.nearest = r.nearest;
-  s.wideIsPowerOfTwo = r.wide2n;
-  s.highIsPowerOfTwo = r.high2n;
-  return s;
-}
 }  // namespace
 
 DrawStateList gameDrawStates() {
   DrawStateList l;
-  for (const Row& r : kFirstFrame) l.states.push_back(stateOf(r));
+  l.states.assign(std::begin(kFirstFrame), std::end(kFirstFrame));
   l.firstFrame = l.states.size();
-  for (const Row& r : kLater) l.states.push_back(stateOf(r));
+  l.states.insert(l.states.end(), std::begin(kLater), std::end(kLater));
   return l;
 }
